@@ -27,23 +27,33 @@ int titleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtrasPx;
 }
 
-// A player who restores the minimised level window from a task bar gets the
-// box's window activated; the level window comes back with it.
-class OwnerRestorer final : public QObject {
+// The box keeps its owner's state: opened while the level window is
+// minimised it waits minimised too, and when the player restores either from
+// a task bar (the window manager hands that to the box, being modal) the
+// level window comes back with it.
+class KeepWithOwner final : public QObject {
 public:
-    explicit OwnerRestorer(QWidget* owner) : owner_(owner) {}
+    KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (owner_ && owner_->isMinimized()
-            && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show))
+        if (!owner_)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && owner_->isMinimized()) {
+            waiting_ = true;
+            box_.setWindowState(box_.windowState() | Qt::WindowMinimized);
+        } else if (event->type() == QEvent::WindowStateChange && waiting_ && !box_.isMinimized()) {
+            waiting_ = false;
             owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget& box_;
     QWidget* owner_;
+    bool waiting_ = false;
 };
 
 // Without an icon the box still keeps a spacer in the icon's column, which
@@ -82,8 +92,8 @@ void runMessageBox(QWidget* owner, const QString& title, const QString& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     const int margins = box.layout()->contentsMargins().left() + box.layout()->contentsMargins().right();
     evenTheMargins(box, titleBarWidth(title) - margins);
-    OwnerRestorer restorer(owner);
-    box.installEventFilter(&restorer);
+    KeepWithOwner keeper(box, owner);
+    box.installEventFilter(&keeper);
     box.exec();
 }
 
