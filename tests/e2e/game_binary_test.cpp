@@ -1,6 +1,6 @@
 // The real game binary on a private X server, played as a person would:
 // with the keyboard, the mouse and the eyes.
-#include "x_session.h"
+#include "game_on_screen.h"
 
 #include <QColor>
 
@@ -35,58 +35,21 @@ QPointF playerCentre(const QImage& screen, const QRect& area)
     return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
 }
 
-// The ghosts chase the player for real: a lost life's box may have come up.
-// Answers it (and a game over's boxes after it) and says so, so that a step
-// can be tried again.
-bool answerLifeBoxes(XSession& x)
-{
-    const std::string box = x.run(
-        "xdotool search --onlyvisible --name '^(Lives Left:.*|Only .*|Game Over|New Game)$'");
-    if (box.empty())
-        return false;
-    x.run("xdotool windowfocus " + box.substr(0, box.find('\n')) + " key Return");
-    pause(0.2);
-    answerLifeBoxes(x);
-    return true;
-}
-
 class GameBinary : public ::testing::Test {
 protected:
     static constexpr int kTries = 4;
 
-    XSession x;
-    pid_t game = -1;
-    unsigned long level = 0;
-    unsigned long speed = 0;
+    testing::GameOnScreen g;
+    XSession& x = g.x;
 
-    void SetUp() override
-    {
-        if (!x.ready())
-            GTEST_SKIP() << "no Xvfb here";
-        game = x.launch(ZUBBLE_GAME_BIN);
-        ASSERT_GT(game, 0);
-        level = x.findWindow("Zubble", 10);
-        speed = x.findWindow("Select Speed", 10);
-        ASSERT_NE(level, 0u);
-        ASSERT_NE(speed, 0u);
-        pause(0.3);
-    }
-    void TearDown() override
-    {
-        if (game > 0)
-            x.waitForExit(game, 0); // kills it if a test left it running
-    }
-    QPointF player() { return playerCentre(x.screen(), x.geometry(level)); }
-    QImage levelPicture() { return x.screen().copy(x.geometry(level)); }
+    void SetUp() override { ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/false)); }
+    QPointF player() { return playerCentre(x.screen(), x.geometry(g.level)); }
+    QImage levelPicture() { return x.screen().copy(x.geometry(g.level)); }
     void choose(int optionTop)
     {
-        const QRect s = x.geometry(speed);
+        const QRect s = x.geometry(g.speed);
         x.click(s.x() + 20, s.y() + optionTop + 16);
-        // Back over the board, as a player's hand goes back to the keys: with
-        // no window manager the keys follow the pointer.
-        const QRect l = x.geometry(level);
-        x.run("xdotool mousemove " + std::to_string(l.center().x()) + " "
-            + std::to_string(l.center().y()));
+        g.pointAtBoard();
         pause(0.1);
     }
     static constexpr int kVerySlowTop = 0;
@@ -96,7 +59,7 @@ protected:
     // a second, timed from screenshot to screenshot.
     double run(double seconds)
     {
-        const QRect area = x.geometry(level);
+        const QRect area = x.geometry(g.level);
         const double clientTop = area.bottom() + 1 - 425;
         const double highest = clientTop + 1840 / 15.0 + 17.5;
         const double lowest = clientTop + 5680 / 15.0 + 17.5;
@@ -113,16 +76,13 @@ protected:
 
     // The ghosts chase the player for real: a lost life's box may have come
     // up. Dismisses it and says so, so that the step can be tried again.
-    bool lifeWasLost() { return answerLifeBoxes(x); }
+    bool lifeWasLost() { return g.answerBoxes(); }
 };
 
 TEST_F(GameBinary, PlaysFromTheKeyboardAndEndsWithCtrlX)
 {
     // The speed window sits against the level window's right edge, tops level.
-    const QRect l = x.geometry(level);
-    const QRect s = x.geometry(speed);
-    EXPECT_EQ(s.x(), l.x() + l.width());
-    EXPECT_EQ(s.y(), l.y());
+    g.expectDocked();
 
     // An arrow key starts the player moving down its corridor.
     double down = 0;
@@ -169,51 +129,33 @@ TEST_F(GameBinary, PlaysFromTheKeyboardAndEndsWithCtrlX)
     EXPECT_GT(slow, 5.0);
     EXPECT_GT(normal, 3 * slow) << "slow " << slow << " px/s, normal " << normal << " px/s";
 
-    lifeWasLost();
-    x.key("ctrl+x");
-    EXPECT_EQ(x.waitForExit(game, 5), 0);
-    game = -1;
+    EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
 // Under a window manager the windows have frames: the speed window's frame
 // stands against the level window's frame, and follows it when it is dragged.
 TEST(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
 {
-    XSession x;
-    if (!x.ready() || !x.startWindowManager())
-        GTEST_SKIP() << "no Xvfb or no window manager here";
-    const pid_t game = x.launch(ZUBBLE_GAME_BIN);
-    ASSERT_GT(game, 0);
-    const unsigned long level = x.findWindow("Zubble", 10);
-    const unsigned long speed = x.findWindow("Select Speed", 10);
-    ASSERT_NE(level, 0u);
-    ASSERT_NE(speed, 0u);
-    pause(0.5);
-    const auto expectDocked = [&] {
-        const QRect l = x.frame(level);
-        const QRect s = x.frame(speed);
-        EXPECT_EQ(s.left(), l.right() + 1);
-        EXPECT_EQ(s.top(), l.top());
-        EXPECT_GT(l.top(), x.geometry(level).top() - 100); // a real frame, not a guess
-    };
+    testing::GameOnScreen g;
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true));
+    XSession& x = g.x;
+    pause(0.2);
     // The client area first stands 36 pixels from the screen's left edge and
     // 108 from its top, below the menu bar.
-    const QRect inside = x.inside(level);
+    const QRect inside = x.inside(g.level);
     EXPECT_EQ(inside.left(), 36);
     EXPECT_EQ(inside.bottom() + 1 - 425, 108);
-    expectDocked();
-    const QRect before = x.frame(level);
-    x.run("xdotool windowmove " + std::to_string(level) + " 300 200");
+    EXPECT_GT(x.frame(g.level).top(), inside.top() - 100); // a real frame, not a guess
+    g.expectDocked();
+    const QRect before = x.frame(g.level);
+    x.run("xdotool windowmove " + std::to_string(g.level) + " 300 200");
     pause(0.3);
-    EXPECT_NE(x.frame(level).topLeft(), before.topLeft());
-    expectDocked();
-    x.run("xdotool windowmove " + std::to_string(speed) + " 20 20"); // dragged away
+    EXPECT_NE(x.frame(g.level).topLeft(), before.topLeft());
+    g.expectDocked();
+    x.run("xdotool windowmove " + std::to_string(g.speed) + " 20 20"); // dragged away
     pause(0.3);
-    expectDocked();
-    answerLifeBoxes(x);
-    x.run("xdotool windowactivate --sync " + std::to_string(level));
-    x.key("ctrl+x");
-    EXPECT_EQ(x.waitForExit(game, 5), 0);
+    g.expectDocked();
+    EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
 } // namespace

@@ -57,6 +57,11 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    if (watcher_ > 0) {
+        kill(watcher_, SIGTERM);
+        waitpid(watcher_, nullptr, 0);
+        std::remove(scratch("maps").c_str());
+    }
     if (manager_ > 0) {
         kill(manager_, SIGTERM);
         waitpid(manager_, nullptr, 0);
@@ -67,7 +72,13 @@ XSession::~XSession()
     }
 }
 
-pid_t XSession::launch(const std::string& program)
+pid_t XSession::launch(const std::string& program, const std::string& errorLog)
+{
+    return spawn({program}, {}, errorLog);
+}
+
+pid_t XSession::spawn(
+    const std::vector<std::string>& command, const std::string& outputLog, const std::string& errorLog)
 {
     std::string displayVariable = "DISPLAY=" + display();
     std::vector<char*> env;
@@ -81,13 +92,20 @@ pid_t XSession::launch(const std::string& program)
     env.push_back(displayVariable.data());
     env.push_back(platform.data());
     env.push_back(nullptr);
-    const char* argv[] = {program.c_str(), nullptr};
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!outputLog.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outputLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!errorLog.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(argv),
-            env.data())
-        != 0)
-        return -1;
-    return pid;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
 }
 
 bool XSession::startWindowManager()
@@ -140,6 +158,72 @@ unsigned long XSession::findWindow(const std::string& name, double seconds)
         sleepFor(0.1);
     }
     return 0;
+}
+
+unsigned long XSession::topLevelOf(unsigned long window)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        const std::string tree = run("xwininfo -tree -id " + std::to_string(window));
+        const auto idAfter = [&](const char* label) {
+            const std::size_t at = tree.find(label);
+            return at == std::string::npos ? 0ul : std::strtoul(tree.c_str() + at + std::strlen(label), nullptr, 16);
+        };
+        const unsigned long root = idAfter("Root window id: ");
+        const unsigned long parent = idAfter("Parent window id: ");
+        if (parent == 0 || parent == root)
+            return window;
+        window = parent;
+    }
+    return window;
+}
+
+std::string XSession::state(unsigned long window)
+{
+    const std::string text = run("xprop -id " + std::to_string(window) + " WM_STATE");
+    const std::string label = "window state: ";
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + label.size();
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+std::string XSession::scratch(const char* what) const
+{
+    return "/tmp/zubble-e2e-" + std::to_string(getpid()) + "-" + display().substr(1) + "-" + what;
+}
+
+void XSession::watchMaps()
+{
+    watcher_ = spawn({"xev", "-root", "-event", "substructure"}, scratch("maps"), "/dev/null");
+    sleepFor(0.3); // xev is listening once it has printed its first lines
+}
+
+// xev prints each event as a header line naming its kind, then a line with
+// the window it is about: "MapNotify event, ...", "    event 0x.., window 0x..".
+std::vector<XSession::MapEvent> XSession::mapEvents()
+{
+    std::vector<MapEvent> events;
+    std::FILE* log = std::fopen(scratch("maps").c_str(), "r");
+    if (!log)
+        return events;
+    char line[1024];
+    int pending = 0; // 1 mapped, -1 unmapped, 0 none
+    while (std::fgets(line, sizeof line, log)) {
+        const std::string text = line;
+        if (text.rfind("MapNotify", 0) == 0)
+            pending = 1;
+        else if (text.rfind("UnmapNotify", 0) == 0)
+            pending = -1;
+        else if (pending != 0) {
+            const std::size_t at = text.find(", window 0x");
+            if (at != std::string::npos)
+                events.push_back({pending > 0, std::strtoul(text.c_str() + at + 9, nullptr, 16)});
+            pending = 0;
+        }
+    }
+    std::fclose(log);
+    return events;
 }
 
 QRect XSession::geometry(unsigned long window)

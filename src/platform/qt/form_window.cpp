@@ -174,9 +174,11 @@ void FormWindow::settlePlace()
     moveFrameTo(wanted);
 }
 
+// A window can take the focus only once it is on screen; until then the wish
+// waits for the next look.
 void FormWindow::focusIfAsked()
 {
-    if (!wantFocus_ || !isVisible())
+    if (!wantFocus_ || !isVisible() || appearing())
         return;
     wantFocus_ = false;
     raise();

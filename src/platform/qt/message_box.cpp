@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTimer>
 
 namespace zubble::platform {
 namespace {
@@ -27,10 +28,11 @@ int titleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtrasPx;
 }
 
-// The box keeps its owner's state: opened while the level window is
-// minimised it waits minimised too, and when the player restores either from
-// a task bar (the window manager hands that to the box, being modal) the
-// level window comes back with it.
+// A box never stands alone on the screen: one that opens while its level
+// window is minimised brings the window back with it (a lost life stops the
+// game until the player answers), and one that the player restores from a
+// task bar (the window manager hands that to the box, being modal) brings
+// the level window back too.
 class KeepWithOwner final : public QObject {
 public:
     KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner) {}
@@ -40,20 +42,29 @@ protected:
     {
         if (!owner_)
             return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::Show && owner_->isMinimized()) {
-            waiting_ = true;
-            box_.setWindowState(box_.windowState() | Qt::WindowMinimized);
-        } else if (event->type() == QEvent::WindowStateChange && waiting_ && !box_.isMinimized()) {
-            waiting_ = false;
-            owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
-        }
+        if (event->type() == QEvent::Show)
+            restoreOwner();
+        // Minimising the owner minimises the box a moment later; a box that
+        // stays up and active meanwhile is one the player brought back.
+        if (event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(kSettleMs, &box_, [this] {
+                if (!box_.isMinimized() && box_.isActiveWindow())
+                    restoreOwner();
+            });
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static constexpr int kSettleMs = 200;
+
+    void restoreOwner()
+    {
+        if (owner_->isMinimized())
+            owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+    }
+
     QWidget& box_;
     QWidget* owner_;
-    bool waiting_ = false;
 };
 
 // Without an icon the box still keeps a spacer in the icon's column, which

@@ -15,9 +15,9 @@ namespace zubble::platform {
 
 QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) { dispatch(h); })
 {
-    hideLater_.setSingleShot(true);
-    hideLater_.setInterval(kAppearPollMs);
-    QObject::connect(&hideLater_, &QTimer::timeout, [this] { applyWindowChanges(); });
+    lookAgain_.setSingleShot(true);
+    lookAgain_.setInterval(kAppearPollMs);
+    QObject::connect(&lookAgain_, &QTimer::timeout, [this] { applyWindowChanges(); });
     // The game decides when it ends, not the last window: a closing message
     // box must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -60,9 +60,10 @@ void QtDesktop::applyWindowChanges()
         }
         appearing = appearing || window->appearing();
     }
-    if (appearing && appearingSince_.elapsed() < kMaxWaitToAppearMs) {
-        hideLater_.start();
-    } else {
+    const bool waiting = appearing && appearingSince_.elapsed() < kMaxWaitToAppearMs;
+    if (waiting)
+        lookAgain_.start();
+    if (!waiting) {
         for (FormWindow* window : windows)
             if (!window->wantsShown() && window->isVisible())
                 window->hide();
@@ -81,7 +82,7 @@ QMargins QtDesktop::frameGuess() const
 
 // The level window in play: the one visible window that takes the keys. A box
 // opens centred over it.
-QWidget* QtDesktop::boxOwner() const
+FormWindow* QtDesktop::boxOwner() const
 {
     for (FormWindow* window : windows_)
         if (window->wantsShown() && !window->testAttribute(Qt::WA_ShowWithoutActivating))
@@ -95,12 +96,17 @@ void QtDesktop::MsgBox(std::string_view text, std::string_view title)
         throw ProgramEnded{};
     // The box opens over the windows as the handler left them so far.
     applyWindowChanges();
-    runMessageBox(boxOwner(), QString::fromUtf8(title.data(), qsizetype(title.size())),
+    FormWindow* owner = boxOwner();
+    runMessageBox(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
         QString::fromUtf8(text.data(), qsizetype(text.size()))
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // exec() also returns when the program ended while the box was open.
     if (ended_)
         throw ProgramEnded{};
+    // The keyboard goes back to the board, also where no window manager
+    // hands it on.
+    if (owner)
+        owner->askFocus();
 }
 
 // Seconds since midnight with their fraction, as the game seeds its ghosts.

@@ -12,8 +12,6 @@
 #include <random>
 #include <vector>
 
-class QWidget;
-
 namespace zubble::platform {
 
 class FormWindow;
@@ -51,7 +49,7 @@ public:
     QMargins frameGuess() const;
 
 private:
-    QWidget* boxOwner() const;
+    FormWindow* boxOwner() const;
     void applyWindowChanges();
 
     PictureSet pictures_;
@@ -63,11 +61,12 @@ private:
     int handlersRunning_ = 0;
 
     // How long a hidden window may stay up while the one replacing it waits
-    // for the window manager, and how often that is looked at.
+    // for the window manager, and how often a window on its way to the screen
+    // is looked at (to hide the one it replaces, to give it the focus).
     static constexpr int kMaxWaitToAppearMs = 250;
     static constexpr int kAppearPollMs = 5;
     QElapsedTimer appearingSince_;
-    QTimer hideLater_;
+    QTimer lookAgain_;
 };
 
 } // namespace zubble::platform

@@ -1,0 +1,206 @@
+// The real game on a desktop as players meet it: under a window manager
+// (openbox), which frames, places and focuses windows, and without one.
+#include "game_on_screen.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace zubble {
+namespace {
+
+using testing::GameOnScreen;
+
+class OnADesktop : public ::testing::TestWithParam<bool> {
+protected:
+    GameOnScreen g;
+    bool windowManager() const { return GetParam(); }
+};
+
+std::string desktopName(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "UnderOpenbox" : "WithoutWindowManager";
+}
+
+// The level window keeps its outer place through every change of screens,
+// the first one to a window never shown before included; its client area
+// does not move by a pixel, and the speed window stays docked.
+TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    const QRect client = g.x.inside(g.level);
+    g.expectDocked();
+    for (int next = 2; next <= 4; ++next) {
+        ASSERT_TRUE(g.upToTheNextLevel()) << "no switch to level " << next;
+        EXPECT_EQ(g.x.inside(g.level), client) << "level " << next;
+        g.expectDocked();
+    }
+    // New Game on level 4 (the second screen) goes back to the first one.
+    const unsigned long second = g.level;
+    g.x.key("ctrl+n");
+    g.level = g.levelInPlay(second);
+    ASSERT_NE(g.level, 0u);
+    g.answerBoxes();
+    EXPECT_EQ(g.x.inside(g.level), client) << "after New Game";
+    g.expectDocked();
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
+// At a switch the window that takes over is on screen before the one it
+// replaces goes: no moment shows no level window at all.
+TEST_P(OnADesktop, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    for (int next = 2; next <= 3; ++next) {
+        const unsigned long source = g.level;
+        const unsigned long sourceFrame = g.x.topLevelOf(source);
+        g.x.watchMaps();
+        ASSERT_TRUE(g.upToTheNextLevel()) << "no switch to level " << next;
+        const unsigned long targetFrame = g.x.topLevelOf(g.level);
+        int shown = -1;
+        int hidden = -1;
+        const auto events = g.x.mapEvents();
+        for (int i = 0; i < int(events.size()); ++i) {
+            const auto& e = events[i];
+            if (e.mapped && shown < 0 && (e.window == targetFrame || e.window == g.level))
+                shown = i;
+            if (!e.mapped && hidden < 0 && (e.window == sourceFrame || e.window == source))
+                hidden = i;
+        }
+        ASSERT_GE(shown, 0) << "level " << next << " never mapped";
+        ASSERT_GE(hidden, 0) << "level " << next - 1 << " never unmapped";
+        EXPECT_LT(shown, hidden) << "level " << next;
+    }
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
+// Esc keeps pausing whatever the menus did before, and the menu bar never
+// keeps the keyboard: plain letters open no menu and F then X ends nothing.
+// Leaving keyboard navigation of the menu bar may take one Esc, no more.
+TEST_P(OnADesktop, EscPausesAfterTheMenusWereUsed)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, windowManager()));
+    struct MenuUse {
+        const char* what;
+        std::function<void()> act;
+        bool mayTakeOneEsc;
+    };
+    const auto keys = [&](const char* k) { return [&g = g, k] { g.x.key(k); }; };
+    const MenuUse uses[] = {
+        {"File opened with Alt+F, left with Esc", [&] { keys("alt+f")(); keys("Escape")(); }, true},
+        {"File opened by a click, left with Esc",
+            [&] { g.clickInLevel(GameOnScreen::kFileMenu); keys("Escape")(); }, true},
+        {"File opened by a click, closed by a click on the board",
+            [&] { g.clickInLevel(GameOnScreen::kFileMenu); g.clickInLevel({200, 200}); }, false},
+        {"Rules chosen from the keyboard, box answered",
+            [&] { keys("alt+h")(); keys("r")(); g.answerBoxes(); }, false},
+        {"Rules chosen with the mouse, box answered",
+            [&] { g.clickInLevel(GameOnScreen::kHelpMenu); g.clickInLevel(GameOnScreen::kRulesItem);
+                g.answerBoxes(); }, false},
+    };
+    for (const MenuUse& use : uses) {
+        SCOPED_TRACE(use.what);
+        use.act();
+        g.pointAtBoard();
+        const bool toggled = g.escTogglesThePause() || (use.mayTakeOneEsc && g.escTogglesThePause());
+        EXPECT_TRUE(toggled);
+        EXPECT_TRUE(g.escTogglesThePause()) << "and again";
+    }
+    // Letters, digits and Enter do nothing on the board.
+    g.x.key("f");
+    g.x.key("x");
+    g.x.key("h");
+    g.x.key("1 Return");
+    EXPECT_EQ(g.x.waitForExit(g.game, 1.0), -1) << "F then X ended the game";
+    g.game = -1;
+}
+
+// A window manager draws the title in bold, about as large as the text of a
+// box; the box leaves room for it beside the title bar's icon and buttons.
+constexpr int kTitleBarExtras = 80;
+
+int titleWidth(const std::string& title)
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 8);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(title));
+}
+
+// The OK button's row at the bottom of a box, with the margin below it.
+constexpr int kButtonRowHeight = 40;
+
+// Every box shows its whole title and keeps even margins around its text.
+TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    const auto check = [&](const char* keys, const std::string& title) {
+        SCOPED_TRACE(title);
+        g.answerBoxes();
+        g.x.key(keys);
+        const unsigned long box = g.x.findWindow(title, 5);
+        ASSERT_NE(box, 0u);
+        EXPECT_GE(g.x.frame(box).width(), titleWidth(title) + kTitleBarExtras);
+        // The text's dark pixels, above the OK button, stand in the middle.
+        const QRect inside = g.x.inside(box);
+        const QImage picture = g.x.screen().copy(inside.adjusted(0, 0, 0, -kButtonRowHeight));
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no text seen";
+        EXPECT_NEAR(left, picture.width() - 1 - right, 3);
+        g.x.run("xdotool windowfocus " + std::to_string(box) + " key Return");
+    };
+    check("ctrl+r", "About Zubble");
+    check("ctrl+a", "About Zubble");
+    check("ctrl+n", "New Game");
+    ASSERT_TRUE(g.upToTheNextLevel());
+    check("ctrl+r", "Zubble for Dummies");
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
+// A box never stands alone on the screen: a lost life's box that opens while
+// the level window is minimised brings the window back with it.
+TEST(UnderOpenbox, ABoxBringsBackItsMinimisedLevelWindow)
+{
+    GameOnScreen g;
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true));
+    // Very Fast, on the run, minimised: the ghosts soon take a life. A life
+    // lost before the window was down does not count; then again.
+    const QRect speed = g.x.inside(g.speed);
+    g.x.click(speed.x() + 20, speed.y() + 160 + 16);
+    const std::string lifeBoxes = "xdotool search --name '^(Lives Left:  .|Only 1 life left!)$'";
+    unsigned long lost = 0;
+    for (int attempt = 0; attempt < 5 && lost == 0; ++attempt) {
+        g.x.run("xdotool windowactivate --sync " + std::to_string(g.level));
+        g.answerBoxes();
+        g.x.key("Down");
+        g.x.run("xdotool windowminimize " + std::to_string(g.level) + " sleep 0.3");
+        if (!g.x.run(lifeBoxes).empty())
+            continue;
+        ASSERT_EQ(g.x.state(g.level), "Iconic");
+        lost = g.x.findWindow("(Lives Left:  .|Only 1 life left!)", 60);
+    }
+    ASSERT_NE(lost, 0u) << "no life was lost while the window was minimised";
+    for (double waited = 0; waited < 2 && g.x.state(g.level) != "Normal"; waited += 0.1)
+        g.x.run("sleep 0.1");
+    EXPECT_EQ(g.x.state(g.level), "Normal");
+    EXPECT_EQ(g.x.state(lost), "Normal");
+    std::string title = g.x.run("xdotool getwindowname " + std::to_string(lost));
+    title.erase(title.find_last_not_of('\n') + 1);
+    EXPECT_GE(g.x.frame(lost).width(), titleWidth(title) + kTitleBarExtras) << title;
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::Bool(), desktopName);
+
+} // namespace
+} // namespace zubble

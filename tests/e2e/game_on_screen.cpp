@@ -1,0 +1,158 @@
+#include "game_on_screen.h"
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace zubble::testing {
+namespace {
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Every title the game's boxes carry, as one pattern.
+const char* const kBoxTitles
+    = "(Lives Left:.*|Only .* life left!|Game Over|New Game|About Zubble|Zubble for Dummies)";
+
+std::vector<unsigned long> windowsIn(const std::string& listing)
+{
+    std::vector<unsigned long> windows;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            windows.push_back(std::stoul(line));
+    return windows;
+}
+
+} // namespace
+
+bool GameOnScreen::start(const std::string& program, bool windowManager, const std::string& errorLog)
+{
+    if (!x.ready()) {
+        ADD_FAILURE() << "Xvfb is installed here, but no X server started";
+        return false;
+    }
+    windowManager_ = windowManager;
+    if (windowManager && !x.startWindowManager()) {
+        ADD_FAILURE() << "openbox did not start on the test's X server";
+        return false;
+    }
+    game = x.launch(program, errorLog);
+    level = x.findWindow("Zubble", 10);
+    speed = x.findWindow("Select Speed", 10);
+    if (game <= 0 || level == 0 || speed == 0) {
+        ADD_FAILURE() << "the game did not come up: " << program;
+        return false;
+    }
+    pause(0.3);
+    pointAtBoard();
+    return true;
+}
+
+GameOnScreen::~GameOnScreen()
+{
+    if (game > 0)
+        x.waitForExit(game, 0); // ends a game that a failed test left running
+}
+
+int GameOnScreen::endWithCtrlX()
+{
+    answerBoxes();
+    pointAtBoard();
+    x.run(std::string("xdotool ") + (windowManager_ ? "windowactivate --sync " : "windowfocus ")
+        + std::to_string(level));
+    x.key("ctrl+x");
+    const int status = x.waitForExit(game, 10);
+    game = -1;
+    return status;
+}
+
+void GameOnScreen::pointAtBoard()
+{
+    const QPoint centre = x.inside(level).center();
+    x.run("xdotool mousemove " + std::to_string(centre.x()) + " " + std::to_string(centre.y()));
+}
+
+void GameOnScreen::clickInLevel(QPoint at)
+{
+    const QPoint corner = x.inside(level).topLeft();
+    x.click(corner.x() + at.x(), corner.y() + at.y());
+}
+
+bool GameOnScreen::answerBoxes()
+{
+    const auto boxes = windowsIn(x.run(std::string("xdotool search --onlyvisible --name '^") + kBoxTitles + "$'"));
+    if (boxes.empty())
+        return false;
+    x.run("xdotool windowfocus " + std::to_string(boxes.front()) + " key Return");
+    pause(0.3);
+    answerBoxes(); // a game over's box is followed by New Game's
+    pointAtBoard();
+    return true;
+}
+
+std::optional<bool> GameOnScreen::boardRuns()
+{
+    const auto board = [&] { return x.screen().copy(x.inside(level).adjusted(0, kMenuBarHeight, 0, 0)); };
+    if (answerBoxes())
+        return std::nullopt;
+    const QImage before = board();
+    pause(0.35);
+    const QImage after = board();
+    if (answerBoxes())
+        return std::nullopt;
+    return before != after;
+}
+
+bool GameOnScreen::escTogglesThePause()
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto before = boardRuns();
+        if (!before)
+            continue;
+        x.key("Escape");
+        pause(0.1);
+        const auto after = boardRuns();
+        if (after)
+            return *after != *before;
+    }
+    return false;
+}
+
+unsigned long GameOnScreen::levelInPlay(unsigned long before)
+{
+    for (double waited = 0; waited < 3; waited += 0.05) {
+        const auto shown = windowsIn(x.run("xdotool search --onlyvisible --name '^Zubble$'"));
+        if (shown.size() == 1 && shown.front() != before)
+            return shown.front();
+        pause(0.05);
+    }
+    return 0;
+}
+
+bool GameOnScreen::upToTheNextLevel()
+{
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        answerBoxes();
+        const unsigned long before = level;
+        x.key("Up");
+        if (const unsigned long next = levelInPlay(before)) {
+            level = next;
+            pause(0.3); // the window manager frames it, the speed window docks
+            pointAtBoard();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameOnScreen::expectDocked()
+{
+    const QRect l = x.frame(level);
+    const QRect s = x.frame(speed);
+    EXPECT_EQ(s.left(), l.right() + 1) << "level frame " << l.x() << "," << l.y() << " " << l.width()
+                                       << "x" << l.height();
+    EXPECT_EQ(s.top(), l.top());
+}
+
+} // namespace zubble::testing

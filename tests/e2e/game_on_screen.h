@@ -1,0 +1,66 @@
+#pragma once
+
+#include "x_session.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zubble::testing {
+
+// The real game on a private X server, with or without a window manager, and
+// what a player does with it. Windows are found by their titles.
+class GameOnScreen {
+public:
+    // Places of things in the level window's client area (its menu bar
+    // included), in pixels.
+    static constexpr QPoint kFileMenu{20, 8};
+    static constexpr QPoint kHelpMenu{59, 8};
+    static constexpr QPoint kRulesItem{84, 30};
+    static constexpr int kMenuBarHeight = 19;
+
+    XSession x;
+    pid_t game = -1;
+    unsigned long level = 0; // the level window in play
+    unsigned long speed = 0;
+
+    // Starts the game; false (with the reason in a test failure) if it could
+    // not. A test that cannot start its X server fails: it never skips.
+    bool start(const std::string& program, bool windowManager, const std::string& errorLog = {});
+    // Ends the game with Ctrl+X; its exit status.
+    int endWithCtrlX();
+    ~GameOnScreen();
+
+    // The keys go where the pointer is when there is no window manager: the
+    // hand goes back over the board, as a player's does.
+    void pointAtBoard();
+    void clickInLevel(QPoint at);
+
+    // Answers any box the game has open with Return (a lost life's, a game
+    // over's, New Game's, Rules', About's); whether there was one.
+    bool answerBoxes();
+    // Whether the board moves (the mouth, the ghosts): nothing when a box came
+    // up meanwhile, since a box holds the board too.
+    std::optional<bool> boardRuns();
+    // Presses Esc and tells whether it turned the pause on or off; retries
+    // when a box got in the way.
+    bool escTogglesThePause();
+    // Presses Up until the level window in play changes (a ghost may take a
+    // life on the way); false if it never does.
+    bool upToTheNextLevel();
+    // The level window in play after a change of screens, once the other one
+    // is gone.
+    unsigned long levelInPlay(unsigned long before);
+
+    // The speed window's frame stands against the level window's frame.
+    void expectDocked();
+
+private:
+    bool windowManager_ = false;
+};
+
+} // namespace zubble::testing
