@@ -1,7 +1,6 @@
 #include "platform/caption_number.h"
 #include "rules/board_reset.h"
 #include "rules/start_places.h"
-#include "screen/game.h"
 #include "screen/level_screen.h"
 
 namespace zubble {

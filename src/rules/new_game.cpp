@@ -1,28 +1,26 @@
+#include "board/speeds.h"
 #include "platform/desktop.h"
 #include "rules/board_reset.h"
 #include "rules/start_places.h"
-#include "screen/game.h"
 #include "screen/level_screen.h"
-#include "speed/speed_window.h"
 
 namespace zubble {
 namespace {
 
 constexpr const char* kNewGameText = "Get Ready to Start Over...";
 constexpr const char* kNewGameTitle = "New Game";
-constexpr int kNormalSpeed = 80;
 
 // Level 1 restarts in place; from level 2 the game goes back to frmLevel1.
 void restartInPlace(LevelScreen& screen)
 {
-    Game& game = screen.game;
+    LevelHost& game = screen.game;
     screen.Motion = 0;
     resetPanel(screen);
     placeSprites(screen, kPlayerRestart);
     game.frmLevel2().imgBack2.Visible = true;
     screen.imgBack2.Visible = false;
     refillBoard(screen);
-    game.frmSpeed().selectNormal();
+    game.selectNormalSpeed();
     screen.Speed = kNormalSpeed;
     game.desktop.MsgBox(kNewGameText, kNewGameTitle);
     screen.tmrAnim.Enabled = true;
@@ -31,7 +29,7 @@ void restartInPlace(LevelScreen& screen)
 
 void restartOnLevel1(LevelScreen& screen)
 {
-    Game& game = screen.game;
+    LevelHost& game = screen.game;
     screen.tmrAnim.Enabled = false;
     screen.tmrZub.Enabled = false;
     LevelScreen& frmLevel1 = game.frmLevel1();
@@ -41,7 +39,7 @@ void restartOnLevel1(LevelScreen& screen)
     screen.imgBack2.Visible = true;
     placeSprites(frmLevel1, kPlayerRestart);
     refillBoard(frmLevel1);
-    game.frmSpeed().selectNormal();
+    game.selectNormalSpeed();
     frmLevel1.Speed = kNormalSpeed;
     screen.form.Hide();
     frmLevel1.form.Show();

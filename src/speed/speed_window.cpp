@@ -1,7 +1,6 @@
 #include "speed/speed_window.h"
 
-#include "screen/game.h"
-#include "screen/level_screen.h"
+#include "board/pictures.h"
 
 namespace zubble {
 namespace {
@@ -27,12 +26,13 @@ std::unique_ptr<platform::OptionGroup> makeOptions()
 
 } // namespace
 
-SpeedWindow::SpeedWindow(Game& g)
-    : game(g), form(g.desktop), options(*(form.options = makeOptions())),
-      Timer1(g.desktop, 1, [this] { Timer1_Timer(); })
+SpeedWindow::SpeedWindow(platform::Desktop& desktop, SpeedHost& g)
+    : game(g), form(desktop), options(*(form.options = makeOptions())),
+      Timer1(desktop, 1, [this] { Timer1_Timer(); })
 {
     form.name = "frmSpeed";
     form.Caption = "Select Speed";
+    form.Icon.assign(pictures::kIcon.begin(), pictures::kIcon.end());
     form.clientWidth = kSpeedClientWidth;
     form.clientHeight = kSpeedClientHeight;
     form.takesFocus = false; // the arrows must keep reaching the level screen
@@ -60,17 +60,16 @@ void SpeedWindow::Form_Unload()
 
 void SpeedWindow::optClick(int index)
 {
-    LevelScreen& screen = game.visibleLevel();
-    screen.Speed = kSpeeds[index];
-    screen.form.SetFocus();
+    game.setLevelSpeed(kSpeeds[index]);
+    game.levelForm().SetFocus();
 }
 
 void SpeedWindow::Timer1_Timer()
 {
-    LevelScreen& screen = game.visibleLevel();
-    form.SetTop(screen.form.Top());
-    const float width = screen.form.Width();
-    const float left = screen.form.Left();
+    platform::Form& level = game.levelForm();
+    form.SetTop(level.Top());
+    const float width = level.Width();
+    const float left = level.Left();
     form.SetLeft(left + width);
 }
 

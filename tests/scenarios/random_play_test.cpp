@@ -51,7 +51,7 @@ struct Play {
 
 void PrintTo(const Play& play, std::ostream* os)
 {
-    *os << "level " << play.board << ", speed " << SpeedWindow::kSpeeds[std::size_t(play.option)]
+    *os << "level " << play.board << ", speed " << kSpeeds[std::size_t(play.option)]
         << ", seed " << play.seed;
 }
 
@@ -96,7 +96,7 @@ std::vector<Play> allPlays()
 {
     std::vector<Play> plays;
     for (int board = 1; board <= 2; ++board)
-        for (int option = 0; option < int(SpeedWindow::kSpeeds.size()); ++option)
+        for (int option = 0; option < int(kSpeeds.size()); ++option)
             for (std::uint32_t seed : {11u, 2024u, 90210u})
                 plays.push_back({board, option, seed});
     return plays;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(BoardsAndSpeeds, RandomPlay, ::testing::ValuesIn(allPla
     [](const ::testing::TestParamInfo<Play>& info) {
         std::ostringstream name;
         name << "Level" << info.param.board << "Speed"
-             << SpeedWindow::kSpeeds[std::size_t(info.param.option)] << "Seed" << info.param.seed;
+             << kSpeeds[std::size_t(info.param.option)] << "Seed" << info.param.seed;
         return name.str();
     });
 

@@ -20,7 +20,6 @@ public:
     ~FormWindow() override;
 
     void refresh();
-    FormCanvas& canvas() { return *canvas_; }
     void placeAtFirstShow();
 
 protected:
@@ -51,8 +50,6 @@ public:
     bool visible() const override;
     void setVisible(bool visible) override;
     void setFocus() override;
-
-    FormWindow& window() { return *window_; }
 
 private:
     std::unique_ptr<FormWindow> window_;
