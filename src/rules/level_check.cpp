@@ -21,6 +21,8 @@ void LevelScreen::LevelCheck()
 
 // The game moves to the other screen: the panel travels along, this screen
 // stops and hides, the other starts where this one stood with a full board.
+// New Game enters a screen with some of the same steps in another order (see
+// new_game.cpp); the order is the game's, so this one stays written out.
 void LevelScreen::SwitchTo(LevelScreen& target)
 {
     target.lblScore.Caption = lblScore.Caption;
