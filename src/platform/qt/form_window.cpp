@@ -12,12 +12,14 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace zubble::platform {
 
 FormWindow::FormWindow(QtDesktop& desktop, Form& form)
     : QMainWindow(nullptr,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        // Customised: the window manager offers no maximise for a fixed window.
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop), form_(form)
@@ -27,6 +29,12 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form)
     setObjectName(QString::fromStdString(form.name));
     canvas_ = new FormCanvas(desktop, form, this);
     setCentralWidget(canvas_);
+    if (form.takesFocus) {
+        // The board holds the keyboard focus for the window, so that the menu
+        // bar hands it back when a menu closes; its keys reach keyPressEvent.
+        canvas_->setFocusPolicy(Qt::StrongFocus);
+        canvas_->setFocus();
+    }
     if (!form.menus.empty())
         buildMenus();
     // A fixed border: the window is exactly its menu bar and client area.
@@ -81,18 +89,98 @@ void FormWindow::syncChecks(QMenu& menu, int menuIndex)
 
 void FormWindow::refresh() { canvas_->refresh(); }
 
-// Puts the client area's top-left corner where the game asks, once.
-void FormWindow::placeAtFirstShow()
+std::optional<QMargins> FormWindow::knownFrame() const
 {
-    if (placed_)
+    const QWindow* handle = windowHandle();
+    if (!shownOnce_ || !handle)
+        return std::nullopt;
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull())
+        return std::nullopt;
+    return frame;
+}
+
+QMargins FormWindow::frame() const { return knownFrame().value_or(desktop_.frameGuess()); }
+
+// Worked out from the client area, which Qt knows at once after a move, while
+// its own idea of the frame follows the window manager's answer.
+QPoint FormWindow::framePosition() const
+{
+    if (wantedFrame_)
+        return *wantedFrame_;
+    return geometry().topLeft() - QPoint(frame().left(), frame().top());
+}
+
+int FormWindow::frameWidth() const { return width() + frame().left() + frame().right(); }
+
+// The speed window is docked on every tick: ask the window system only when
+// the place really changes.
+void FormWindow::moveFrameTo(QPoint position)
+{
+    if (position == framePosition())
         return;
-    placed_ = true;
-    if (!form_.firstClientPosition)
+    if (!shownOnce_) {
+        wantedFrame_ = position; // placed when first shown
         return;
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    }
+    wantedFrame_.reset();
+    setGeometry(QRect(position + QPoint(frame().left(), frame().top()), size()));
+}
+
+// A window never shown has no frame yet, so Qt would put its client area
+// where the game meant its frame. Its frame will be like the others'. Client
+// geometry is the one Qt reads alike before and after the window exists.
+void FormWindow::placeForFirstShow(const QMargins& frameGuess)
+{
     adjustSize();
-    setGeometry(toWholePixels(form_.firstClientPosition->left),
-        toWholePixels(form_.firstClientPosition->top) - menuHeight, width(), height());
+    QPoint client;
+    if (wantedFrame_) {
+        client = *wantedFrame_ + QPoint(frameGuess.left(), frameGuess.top());
+    } else if (form_.firstClientPosition) {
+        // The game gives the corner of the area below the menu bar.
+        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        client = {toWholePixels(form_.firstClientPosition->left),
+            toWholePixels(form_.firstClientPosition->top) - menuHeight};
+    } else {
+        return;
+    }
+    setGeometry(QRect(client, size()));
+}
+
+void FormWindow::showNow(const QMargins& frameGuess)
+{
+    if (!shownOnce_)
+        placeForFirstShow(frameGuess);
+    shownOnce_ = true;
+    show();
+}
+
+bool FormWindow::appearing() const
+{
+    return isVisible() && windowHandle() && !windowHandle()->isExposed();
+}
+
+// The guessed frame is checked once the window manager has framed the window
+// (at once where no window of ours has a frame); until then the game keeps
+// reading the place it asked for.
+void FormWindow::settlePlace()
+{
+    if (!wantedFrame_ || !isVisible())
+        return;
+    if (!knownFrame() && !desktop_.frameGuess().isNull())
+        return;
+    const QPoint wanted = *wantedFrame_;
+    wantedFrame_.reset();
+    moveFrameTo(wanted);
+}
+
+void FormWindow::focusIfAsked()
+{
+    if (!wantFocus_ || !isVisible())
+        return;
+    wantFocus_ = false;
+    raise();
+    activateWindow();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
@@ -116,51 +204,47 @@ void FormWindow::closeEvent(QCloseEvent* event)
     });
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
+
 FormWindowPeer::FormWindowPeer(QtDesktop& desktop, Form& form)
-    : window_(std::make_unique<FormWindow>(desktop, form)), takesFocus_(form.takesFocus)
+    : desktop_(desktop), window_(std::make_unique<FormWindow>(desktop, form)),
+      takesFocus_(form.takesFocus)
 {
 }
 
 FormWindowPeer::~FormWindowPeer() = default;
 
-float FormWindowPeer::left() const { return toTwips(window_->frameGeometry().x()); }
-float FormWindowPeer::top() const { return toTwips(window_->frameGeometry().y()); }
-float FormWindowPeer::width() const { return toTwips(window_->frameGeometry().width()); }
+float FormWindowPeer::left() const { return toTwips(window_->framePosition().x()); }
+float FormWindowPeer::top() const { return toTwips(window_->framePosition().y()); }
+float FormWindowPeer::width() const { return toTwips(window_->frameWidth()); }
 
-// The speed window is docked on every tick: ask the window system only when
-// the place really changes.
 void FormWindowPeer::setLeft(float twips)
 {
-    const QPoint at = window_->frameGeometry().topLeft();
-    if (at.x() != toWholePixels(twips))
-        window_->move(toWholePixels(twips), at.y());
+    window_->moveFrameTo({toWholePixels(twips), window_->framePosition().y()});
 }
 
 void FormWindowPeer::setTop(float twips)
 {
-    const QPoint at = window_->frameGeometry().topLeft();
-    if (at.y() != toWholePixels(twips))
-        window_->move(at.x(), toWholePixels(twips));
+    window_->moveFrameTo({window_->framePosition().x(), toWholePixels(twips)});
 }
 
-bool FormWindowPeer::visible() const { return window_->isVisible(); }
+bool FormWindowPeer::visible() const { return window_->wantsShown(); }
 
 void FormWindowPeer::setVisible(bool visible)
 {
-    if (!visible) {
-        window_->hide();
-        return;
-    }
-    window_->placeAtFirstShow();
-    window_->show();
-    if (takesFocus_)
-        setFocus();
+    window_->setWanted(visible);
+    if (visible && takesFocus_)
+        window_->askFocus();
+    desktop_.applyWindowChangesOutsideHandlers();
 }
 
 void FormWindowPeer::setFocus()
 {
-    window_->raise();
-    window_->activateWindow();
+    window_->askFocus();
+    desktop_.applyWindowChangesOutsideHandlers();
 }
 
 } // namespace zubble::platform

@@ -3,8 +3,11 @@
 #include "platform/window_peer.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPoint>
 
 #include <memory>
+#include <optional>
 
 namespace zubble::platform {
 
@@ -14,26 +17,56 @@ class QtDesktop;
 
 // A form's real window: fixed border, caption, icon, menu bar and canvas. It
 // receives the keys itself and hands them, and its close box, to the game.
+//
+// The game's view of the window (shown or hidden, where its frame stands)
+// changes at once; what reaches the screen is applied by the desktop when the
+// game's handler ends, so that a level switch never shows a frame without a
+// level window.
 class FormWindow final : public QMainWindow {
 public:
     FormWindow(QtDesktop& desktop, Form& form);
     ~FormWindow() override;
 
     void refresh();
-    void placeAtFirstShow();
+
+    bool wantsShown() const { return wantShown_; }
+    void setWanted(bool shown) { wantShown_ = shown; }
+    void askFocus() { wantFocus_ = true; }
+    // The outer window's top-left corner, frame included, as the game sees it.
+    QPoint framePosition() const;
+    int frameWidth() const;
+    void moveFrameTo(QPoint position);
+
+    // What reaches the screen: shows (placing a window on its first show),
+    // hides, focus, and a first place checked once the frame is known.
+    void showNow(const QMargins& frameGuess);
+    // Shown, but not yet on screen.
+    bool appearing() const;
+    void focusIfAsked();
+    void settlePlace();
+    // The decoration the window manager gave this window, if it has one yet.
+    std::optional<QMargins> knownFrame() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void syncChecks(QMenu& menu, int menuIndex);
+    void placeForFirstShow(const QMargins& frameGuess);
+    QMargins frame() const;
 
     QtDesktop& desktop_;
     Form& form_;
     FormCanvas* canvas_ = nullptr;
-    bool placed_ = false;
+    bool wantShown_ = false;
+    bool wantFocus_ = false;
+    bool shownOnce_ = false;
+    // Where the game put the frame while the window manager had not yet framed
+    // the window; the game reads it back until the real frame stands there.
+    std::optional<QPoint> wantedFrame_;
 };
 
 // The game's handle on a FormWindow: outer position in twips, visibility, focus.
@@ -52,6 +85,7 @@ public:
     void setFocus() override;
 
 private:
+    QtDesktop& desktop_;
     std::unique_ptr<FormWindow> window_;
     bool takesFocus_;
 };

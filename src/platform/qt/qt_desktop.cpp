@@ -2,12 +2,10 @@
 
 #include "platform/program_ended.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/message_box.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QFont>
-#include <QIcon>
-#include <QMessageBox>
 #include <QTime>
 
 #include <algorithm>
@@ -17,6 +15,9 @@ namespace zubble::platform {
 
 QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) { dispatch(h); })
 {
+    hideLater_.setSingleShot(true);
+    hideLater_.setInterval(kAppearPollMs);
+    QObject::connect(&hideLater_, &QTimer::timeout, [this] { applyWindowChanges(); });
     // The game decides when it ends, not the last window: a closing message
     // box must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -37,12 +38,53 @@ void QtDesktop::forget(FormWindow& window)
     windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
 }
 
+void QtDesktop::applyWindowChangesOutsideHandlers()
+{
+    if (handlersRunning_ == 0)
+        applyWindowChanges();
+}
+
+// Shows first: the window that takes over is on screen before the one it
+// replaces goes. Under a window manager a shown window appears only once the
+// manager has framed it, so hiding waits for that, a short while at most.
+void QtDesktop::applyWindowChanges()
+{
+    if (ended_)
+        return;
+    const std::vector<FormWindow*> windows = windows_;
+    bool appearing = false;
+    for (FormWindow* window : windows) {
+        if (window->wantsShown() && !window->isVisible()) {
+            window->showNow(frameGuess());
+            appearingSince_.start();
+        }
+        appearing = appearing || window->appearing();
+    }
+    if (appearing && appearingSince_.elapsed() < kMaxWaitToAppearMs) {
+        hideLater_.start();
+    } else {
+        for (FormWindow* window : windows)
+            if (!window->wantsShown() && window->isVisible())
+                window->hide();
+    }
+    for (FormWindow* window : windows)
+        window->focusIfAsked();
+}
+
+QMargins QtDesktop::frameGuess() const
+{
+    for (const FormWindow* window : windows_)
+        if (const auto frame = window->knownFrame())
+            return *frame;
+    return {};
+}
+
 // The level window in play: the one visible window that takes the keys. A box
 // opens centred over it.
 QWidget* QtDesktop::boxOwner() const
 {
     for (FormWindow* window : windows_)
-        if (window->isVisible() && !window->testAttribute(Qt::WA_ShowWithoutActivating))
+        if (window->wantsShown() && !window->testAttribute(Qt::WA_ShowWithoutActivating))
             return window;
     return nullptr;
 }
@@ -51,14 +93,11 @@ void QtDesktop::MsgBox(std::string_view text, std::string_view title)
 {
     if (ended_)
         throw ProgramEnded{};
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-        QString::fromUtf8(text.data(), qsizetype(text.size())).replace(QStringLiteral("\r\n"),
-            QStringLiteral("\n")),
-        QMessageBox::Ok, boxOwner());
-    box.setWindowModality(Qt::ApplicationModal);
-    // A plain OK: some styles put a picture on dialog buttons.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+    // The box opens over the windows as the handler left them so far.
+    applyWindowChanges();
+    runMessageBox(boxOwner(), QString::fromUtf8(title.data(), qsizetype(title.size())),
+        QString::fromUtf8(text.data(), qsizetype(text.size()))
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // exec() also returns when the program ended while the box was open.
     if (ended_)
         throw ProgramEnded{};
@@ -94,15 +133,21 @@ void QtDesktop::dispatch(const std::function<void()>& handler)
     if (ended_)
         return;
     try {
+        ++handlersRunning_;
         handler();
+        --handlersRunning_;
     } catch (const ProgramEnded&) {
+        --handlersRunning_;
         return;
     }
     if (ended_)
         return;
     clock_.reschedule();
-    for (FormWindow* window : windows_)
+    applyWindowChanges();
+    for (FormWindow* window : windows_) {
+        window->settlePlace();
         window->refresh();
+    }
 }
 
 } // namespace zubble::platform

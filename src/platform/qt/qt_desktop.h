@@ -4,6 +4,10 @@
 #include "platform/qt/picture_set.h"
 #include "platform/qt/tick_clock.h"
 
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QTimer>
+
 #include <functional>
 #include <random>
 #include <vector>
@@ -40,8 +44,15 @@ public:
     void forget(FormWindow& window);
     void remember(FormWindow& window) { windows_.push_back(&window); }
 
+    // While a game handler runs, windows change on screen only when it ends
+    // (or before it opens a box), all together, showing before hiding.
+    void applyWindowChangesOutsideHandlers();
+    // The decoration the window manager gives our windows, as far as known.
+    QMargins frameGuess() const;
+
 private:
     QWidget* boxOwner() const;
+    void applyWindowChanges();
 
     PictureSet pictures_;
     TickClock clock_;
@@ -49,6 +60,14 @@ private:
     std::mt19937_64 random_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
     bool ended_ = false;
+    int handlersRunning_ = 0;
+
+    // How long a hidden window may stay up while the one replacing it waits
+    // for the window manager, and how often that is looked at.
+    static constexpr int kMaxWaitToAppearMs = 250;
+    static constexpr int kAppearPollMs = 5;
+    QElapsedTimer appearingSince_;
+    QTimer hideLater_;
 };
 
 } // namespace zubble::platform

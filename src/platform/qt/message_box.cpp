@@ -1,0 +1,100 @@
+#include "platform/qt/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace zubble::platform {
+namespace {
+
+// Room a title bar takes besides the title: the window icon and up to three
+// buttons, with their spacing, in the common window managers' themes.
+constexpr int kTitleBarExtrasPx = 130;
+// Window managers draw titles in bold, often a little larger than the text.
+constexpr double kTitleFontScale = 1.2;
+
+int titleBarWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtrasPx;
+}
+
+// The box keeps its owner's state: opened while the level window is
+// minimised it waits minimised too, and when the player restores either from
+// a task bar (the window manager hands that to the box, being modal) the
+// level window comes back with it.
+class KeepWithOwner final : public QObject {
+public:
+    KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!owner_)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && owner_->isMinimized()) {
+            waiting_ = true;
+            box_.setWindowState(box_.windowState() | Qt::WindowMinimized);
+        } else if (event->type() == QEvent::WindowStateChange && waiting_ && !box_.isMinimized()) {
+            waiting_ = false;
+            owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& box_;
+    QWidget* owner_;
+    bool waiting_ = false;
+};
+
+// Without an icon the box still keeps a spacer in the icon's column, which
+// leaves a wide left margin; the text stands in the middle of however wide
+// the title makes the box.
+void evenTheMargins(QMessageBox& box, int minimumWidth)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (column == 0 && columns == 1 && grid->itemAt(i)->spacerItem()) {
+            delete grid->takeAt(i);
+            break;
+        }
+    }
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        grid->removeWidget(text);
+        grid->addWidget(text, 0, 0, 1, grid->columnCount(), Qt::AlignHCenter);
+    }
+    grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+void runMessageBox(QWidget* owner, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
+    // A plain OK: some styles put a picture on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    const int margins = box.layout()->contentsMargins().left() + box.layout()->contentsMargins().right();
+    evenTheMargins(box, titleBarWidth(title) - margins);
+    KeepWithOwner keeper(box, owner);
+    box.installEventFilter(&keeper);
+    box.exec();
+}
+
+} // namespace zubble::platform
