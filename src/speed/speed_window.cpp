@@ -2,6 +2,10 @@
 
 #include "board/pictures.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace zubble {
 namespace {
 
@@ -10,17 +14,31 @@ constexpr int kSpeedClientHeight = 2970;
 constexpr int kButtonLeft = 120;
 constexpr int kButtonHeight = 495;
 
-// Top to bottom as they stand in the window.
+struct ButtonPlace {
+    const char* name;
+    std::string_view caption;
+    int top;
+    int width;
+    int tabIndex;
+};
+
+// Top to bottom as they stand in the window, in the order of kSpeeds.
+constexpr std::array<ButtonPlace, 5> kButtons{{
+    {"opt5", "Very Slow", 0, 735, 5},
+    {"opt1", "Slow", 600, 735, 1},
+    {"opt2", "Normal", 1200, 855, 2},
+    {"opt3", "Fast", 1800, 735, 3},
+    {"opt4", "Very Fast", 2400, 735, 4},
+}};
+static_assert(kButtons.size() == kSpeeds.size(), "one button per speed");
+static_assert(kButtons[kNormalSpeedButton].caption == "Normal");
+
 std::unique_ptr<platform::OptionGroup> makeOptions()
 {
     auto group = std::make_unique<platform::OptionGroup>();
-    group->buttons = {
-        {"opt5", "Very Slow", kButtonLeft, 0, 735, kButtonHeight, 5},
-        {"opt1", "Slow", kButtonLeft, 600, 735, kButtonHeight, 1},
-        {"opt2", "Normal", kButtonLeft, 1200, 855, kButtonHeight, 2},
-        {"opt3", "Fast", kButtonLeft, 1800, 735, kButtonHeight, 3},
-        {"opt4", "Very Fast", kButtonLeft, 2400, 735, kButtonHeight, 4},
-    };
+    for (const ButtonPlace& button : kButtons)
+        group->buttons.push_back({button.name, std::string(button.caption), kButtonLeft,
+            button.top, button.width, kButtonHeight, button.tabIndex});
     return group;
 }
 
