@@ -4,7 +4,7 @@
 #include "allocation_counter.h"
 #include "platform/headless/headless_desktop.h"
 #include "rules/start_places.h"
-#include "screen/game.h"
+#include "game/game.h"
 #include "screen/level_screen.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "platform/qt/display_choice.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/timer.h"
-#include "screen/game.h"
+#include "game/game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

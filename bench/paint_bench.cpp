@@ -2,7 +2,7 @@
 // the cached scenery, 77 dots, three labels, four ghosts and the player.
 #include "platform/qt/form_painter.h"
 #include "platform/qt/qt_desktop.h"
-#include "screen/game.h"
+#include "game/game.h"
 #include "screen/level_screen.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/qt/display_choice.h"
 #include "platform/qt/qt_desktop.h"
-#include "screen/game.h"
+#include "game/game.h"
 
 #include <QApplication>
 

@@ -71,8 +71,8 @@ inline constexpr LevelLayout kLevel1Layout{
     .Image1 = {6000, 0, 2070, 6525},
     .imgBack2 = {0, 0, 6600, 6600},
     .back2Visible = false,
-    .back2Picture = PictureId::Back2Level1,
-    .windowPicture = PictureId::WindowLevel1,
+    .back2Picture = pictures::kBack2Level1,
+    .windowPicture = pictures::kWindowLevel1,
     .backColour = kPureBlue,
     .frontToBack = level1_detail::order().build(),
 };

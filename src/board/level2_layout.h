@@ -71,8 +71,8 @@ inline constexpr LevelLayout kLevel2Layout{
     .Image1 = {6000, 0, 2070, 6525},
     .imgBack2 = {0, 0, 6600, 6600},
     .back2Visible = true,
-    .back2Picture = PictureId::Back2Level2,
-    .windowPicture = PictureId::WindowLevel2,
+    .back2Picture = pictures::kBack2Level2,
+    .windowPicture = pictures::kWindowLevel2,
     .backColour = Colour::of(SystemColour::ButtonFace),
     .frontToBack = level2_detail::order().build(),
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 
 namespace zubble {
 
@@ -21,6 +22,9 @@ inline constexpr int kGhostSize = 495;
 inline constexpr int kZubbleSize = 525;
 inline constexpr int kClientWidth = 8010;
 inline constexpr int kClientHeight = 6375;
+
+static_assert(pictures::kGhosts.size() == kGhostCount, "one picture per ghost");
+static_assert(pictures::kZubFrames.size() == kFrameCount, "one picture per frame holder");
 
 // Which object of a level screen an entry of the drawing order names.
 enum class Role {
@@ -86,8 +90,8 @@ struct LevelLayout {
     TwipRect Image1;
     TwipRect imgBack2;
     bool back2Visible;
-    PictureId back2Picture;
-    PictureId windowPicture;
+    std::string_view back2Picture;
+    std::string_view windowPicture;
     Colour backColour;
     DrawOrder frontToBack; // the first object is drawn in front of all others
 

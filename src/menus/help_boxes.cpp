@@ -1,5 +1,4 @@
 #include "platform/desktop.h"
-#include "screen/game.h"
 #include "screen/level_screen.h"
 
 namespace zubble {

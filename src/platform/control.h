@@ -2,14 +2,19 @@
 
 #include "board/colours.h"
 #include "board/fonts.h"
-#include "board/pictures.h"
 #include "board/twip_rect.h"
 
 #include <string>
+#include <string_view>
 
 namespace zubble::platform {
 
 enum class ControlKind { Image, Shape, Label };
+
+// A picture as the game names it: the resource name it is compiled in under,
+// ":/assets/ghost0.png" say. The game's names are constants that outlive every
+// window; an empty name shows no picture.
+using PictureName = std::string_view;
 enum class ShapeKind { Rectangle, Circle };
 
 // A windowless screen object. Its place and visibility are game state: the
@@ -52,7 +57,7 @@ private:
 class Image final : public Control {
 public:
     Image() : Control(ControlKind::Image) {}
-    PictureId Picture = PictureId::None;
+    PictureName Picture;
     bool Stretch = false;
 };
 

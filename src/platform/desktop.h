@@ -8,6 +8,7 @@
 namespace zubble::platform {
 
 class Form;
+class Timer;
 class WindowPeer;
 
 // What the game needs of the windowing layer beyond its windows' own
@@ -29,7 +30,13 @@ public:
     [[noreturn]] virtual void End() = 0;
     virtual bool ended() const = 0;
 
-    TimerList timers;
+    // Every timer joins the desktop's list while it lives.
+    void addTimer(Timer& timer) { timers.add(timer); }
+    void removeTimer(Timer& timer) { timers.remove(timer); }
+    const TimerList& timerList() const { return timers; }
+
+protected:
+    TimerList timers; // the backend runs its rounds
 };
 
 } // namespace zubble::platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/colours.h"
-#include "board/pictures.h"
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/option_group.h"
@@ -35,8 +34,8 @@ public:
     // Description, fixed before create().
     std::string name; // "frmLevel1", "frmSpeed", ...
     std::string Caption;
-    PictureId Icon = PictureId::Icon;
-    PictureId Picture = PictureId::None;
+    std::vector<PictureName> Icon; // one picture at several sizes
+    PictureName Picture;
     Colour BackColor = Colour::of(SystemColour::ButtonFace);
     int clientWidth = 0; // twips
     int clientHeight = 0;

@@ -8,10 +8,10 @@ namespace zubble::platform {
 Timer::Timer(Desktop& desktop, int intervalMs, std::function<void()> handler)
     : Interval(intervalMs), desktop_(desktop), handler_(std::move(handler))
 {
-    desktop_.timers.add(*this);
+    desktop_.addTimer(*this);
 }
 
-Timer::~Timer() { desktop_.timers.remove(*this); }
+Timer::~Timer() { desktop_.removeTimer(*this); }
 
 void Timer::fire()
 {

@@ -22,11 +22,14 @@ public:
     bool readyToTick() const { return Enabled && !running_; }
     void fire();
 
-    // Bookkeeping of the round in progress and of the backend's schedule.
-    bool dueThisRound = false;
-    double dueAtMs = -1; // next deadline of a slow timer, -1 when not armed
-
 private:
+    // Bookkeeping of the round in progress and of the Qt backend's schedule,
+    // kept by those two alone.
+    friend class TimerList;
+    friend class TickClock;
+    bool dueThisRound_ = false;
+    double dueAtMs_ = -1; // next deadline of a slow timer, -1 when not armed
+
     Desktop& desktop_;
     std::function<void()> handler_;
     bool running_ = false;

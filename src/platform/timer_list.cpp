@@ -20,13 +20,13 @@ bool TimerList::isFast(const Timer& timer) { return timer.Interval <= kSystemTic
 void TimerList::runRound(bool fast)
 {
     for (Timer* timer : timers_)
-        timer->dueThisRound = isFast(*timer) == fast && timer->readyToTick();
+        timer->dueThisRound_ = isFast(*timer) == fast && timer->readyToTick();
     // By index: a handler may create a window, and with it a timer, which
     // waits for the next round.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer& timer = *timers_[i];
-        if (timer.dueThisRound && timer.readyToTick()) {
-            timer.dueThisRound = false;
+        if (timer.dueThisRound_ && timer.readyToTick()) {
+            timer.dueThisRound_ = false;
             timer.fire();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "rules/start_places.h"
 #include "screen/level_screen.h"
+#include "screen/panel_start.h"
 
 namespace zubble {
 
@@ -26,9 +27,9 @@ void refillBoard(LevelScreen& screen)
 
 void resetPanel(LevelScreen& screen)
 {
-    screen.lbllife.Caption = "5";
-    screen.lblScore.Caption = "0";
-    screen.lblLevel.Caption = "1";
+    screen.lbllife.Caption = kStartLives;
+    screen.lblScore.Caption = kStartScore;
+    screen.lblLevel.Caption = kStartLevel;
 }
 
 } // namespace zubble

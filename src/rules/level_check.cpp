@@ -1,7 +1,6 @@
 #include "platform/caption_number.h"
 #include "rules/board_reset.h"
 #include "rules/start_places.h"
-#include "screen/game.h"
 #include "screen/level_screen.h"
 
 namespace zubble {
@@ -22,6 +21,8 @@ void LevelScreen::LevelCheck()
 
 // The game moves to the other screen: the panel travels along, this screen
 // stops and hides, the other starts where this one stood with a full board.
+// New Game enters a screen with some of the same steps in another order (see
+// new_game.cpp); the order is the game's, so this one stays written out.
 void LevelScreen::SwitchTo(LevelScreen& target)
 {
     target.lblScore.Caption = lblScore.Caption;

@@ -2,7 +2,6 @@
 #include "platform/desktop.h"
 #include "rules/board_reset.h"
 #include "rules/start_places.h"
-#include "screen/game.h"
 #include "screen/level_screen.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "screen/level_screen.h"
 
+#include "board/speeds.h"
 #include "platform/busy_flag.h"
 #include "platform/desktop.h"
 #include "platform/key_codes.h"
-#include "screen/game.h"
-#include "speed/speed_window.h"
+#include "screen/panel_start.h"
 
 #include <cmath>
 
@@ -19,13 +19,14 @@ constexpr int kAnimIntervalMs = 100;
 
 } // namespace
 
-LevelScreen::LevelScreen(Game& g, const LevelLayout& l, const LevelRules& r)
+LevelScreen::LevelScreen(LevelHost& g, const LevelLayout& l, const LevelRules& r)
     : game(g), layout(l), rules(r), form(g.desktop),
       tmrZub(g.desktop, kFastIntervalMs, [this] { tmrZub_Timer(); }),
       tmrAnim(g.desktop, kAnimIntervalMs, [this] { tmrAnim_Timer(); })
 {
     form.name = rules.formName;
     form.Caption = "Zubble";
+    form.Icon.assign(pictures::kIcon.begin(), pictures::kIcon.end());
     form.Picture = layout.windowPicture;
     form.BackColor = layout.backColour;
     form.clientWidth = kClientWidth;
@@ -97,9 +98,9 @@ void LevelScreen::buildObjects()
         FontSpec font;
         const char* caption;
     } labels[] = {
-        {lblScore, layout.lblScore, kScoreFont, "0"},
-        {lbllife, layout.lbllife, kPanelNumberFont, "5"},
-        {lblLevel, layout.lblLevel, kPanelNumberFont, "1"},
+        {lblScore, layout.lblScore, kScoreFont, kStartScore},
+        {lbllife, layout.lbllife, kPanelNumberFont, kStartLives},
+        {lblLevel, layout.lblLevel, kPanelNumberFont, kStartLevel},
     };
     for (const auto& l : labels) {
         l.label.place(l.rect);
@@ -107,7 +108,7 @@ void LevelScreen::buildObjects()
         l.label.Caption = l.caption;
     }
     Image1.place(layout.Image1);
-    Image1.Picture = PictureId::Panel;
+    Image1.Picture = pictures::kPanel;
     Image1.scenery = true;
     imgBack2.place(layout.imgBack2);
     imgBack2.Picture = layout.back2Picture;
@@ -137,7 +138,7 @@ void LevelScreen::Form_Load()
 {
     game.desktop.Randomize();
     AnimDir = 0;
-    Speed = 80;
+    Speed = kNormalSpeed;
     for (Num = 0; Num <= 3; ++Num)
         GhostDir[Num] = int(std::floor(game.desktop.Rnd() * 4)) + 1;
 }
@@ -171,9 +172,9 @@ void LevelScreen::tmrZub_Timer()
 
 void LevelScreen::fastTickSteps()
 {
-    SpeedWindow& speed = game.frmSpeed();
-    if (!speed.form.Visible()) {
-        speed.form.Show();
+    platform::Form& speed = game.speedForm();
+    if (!speed.Visible()) {
+        speed.Show();
         form.SetFocus();
     }
     ZubGo();

@@ -4,6 +4,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "screen/level_host.h"
 #include "screen/level_rules.h"
 
 #include <array>
@@ -11,18 +12,16 @@
 
 namespace zubble {
 
-class Game;
-
 // One level screen: its window, its board objects (which are the game's
 // state), its two timers, its variables and its procedures. frmLevel1 and
 // frmLevel2 are two instances built from their layouts.
 class LevelScreen final {
 public:
-    LevelScreen(Game& game, const LevelLayout& layout, const LevelRules& rules);
+    LevelScreen(LevelHost& game, const LevelLayout& layout, const LevelRules& rules);
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
 
-    Game& game;
+    LevelHost& game;
     const LevelLayout& layout;
     const LevelRules& rules;
     platform::Form form;

@@ -1,7 +1,10 @@
 #include "speed/speed_window.h"
 
-#include "screen/game.h"
-#include "screen/level_screen.h"
+#include "board/pictures.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace zubble {
 namespace {
@@ -11,28 +14,43 @@ constexpr int kSpeedClientHeight = 2970;
 constexpr int kButtonLeft = 120;
 constexpr int kButtonHeight = 495;
 
-// Top to bottom as they stand in the window.
+struct ButtonPlace {
+    const char* name;
+    std::string_view caption;
+    int top;
+    int width;
+    int tabIndex;
+};
+
+// Top to bottom as they stand in the window, in the order of kSpeeds.
+constexpr std::array<ButtonPlace, 5> kButtons{{
+    {"opt5", "Very Slow", 0, 735, 5},
+    {"opt1", "Slow", 600, 735, 1},
+    {"opt2", "Normal", 1200, 855, 2},
+    {"opt3", "Fast", 1800, 735, 3},
+    {"opt4", "Very Fast", 2400, 735, 4},
+}};
+static_assert(kButtons.size() == kSpeeds.size(), "one button per speed");
+static_assert(kButtons[kNormalSpeedButton].caption == "Normal");
+
 std::unique_ptr<platform::OptionGroup> makeOptions()
 {
     auto group = std::make_unique<platform::OptionGroup>();
-    group->buttons = {
-        {"opt5", "Very Slow", kButtonLeft, 0, 735, kButtonHeight, 5},
-        {"opt1", "Slow", kButtonLeft, 600, 735, kButtonHeight, 1},
-        {"opt2", "Normal", kButtonLeft, 1200, 855, kButtonHeight, 2},
-        {"opt3", "Fast", kButtonLeft, 1800, 735, kButtonHeight, 3},
-        {"opt4", "Very Fast", kButtonLeft, 2400, 735, kButtonHeight, 4},
-    };
+    for (const ButtonPlace& button : kButtons)
+        group->buttons.push_back({button.name, std::string(button.caption), kButtonLeft,
+            button.top, button.width, kButtonHeight, button.tabIndex});
     return group;
 }
 
 } // namespace
 
-SpeedWindow::SpeedWindow(Game& g)
-    : game(g), form(g.desktop), options(*(form.options = makeOptions())),
-      Timer1(g.desktop, 1, [this] { Timer1_Timer(); })
+SpeedWindow::SpeedWindow(platform::Desktop& desktop, SpeedHost& g)
+    : game(g), form(desktop), options(*(form.options = makeOptions())),
+      Timer1(desktop, 1, [this] { Timer1_Timer(); })
 {
     form.name = "frmSpeed";
     form.Caption = "Select Speed";
+    form.Icon.assign(pictures::kIcon.begin(), pictures::kIcon.end());
     form.clientWidth = kSpeedClientWidth;
     form.clientHeight = kSpeedClientHeight;
     form.takesFocus = false; // the arrows must keep reaching the level screen
@@ -60,17 +78,16 @@ void SpeedWindow::Form_Unload()
 
 void SpeedWindow::optClick(int index)
 {
-    LevelScreen& screen = game.visibleLevel();
-    screen.Speed = kSpeeds[index];
-    screen.form.SetFocus();
+    game.setLevelSpeed(kSpeeds[index]);
+    game.levelForm().SetFocus();
 }
 
 void SpeedWindow::Timer1_Timer()
 {
-    LevelScreen& screen = game.visibleLevel();
-    form.SetTop(screen.form.Top());
-    const float width = screen.form.Width();
-    const float left = screen.form.Left();
+    platform::Form& level = game.levelForm();
+    form.SetTop(level.Top());
+    const float width = level.Width();
+    const float left = level.Left();
     form.SetLeft(left + width);
 }
 

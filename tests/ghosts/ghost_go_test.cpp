@@ -1,4 +1,5 @@
 #include "support/game_fixture.h"
+#include "support/place.h"
 
 #include "rules/start_places.h"
 
@@ -7,11 +8,6 @@
 
 namespace zubble::testing {
 namespace {
-
-struct Place {
-    float left;
-    float top;
-};
 
 constexpr float kHalfGhost = kGhostSize / 2.0f;
 
@@ -23,16 +19,6 @@ float gapAhead(const platform::Control& ghost, const platform::Control& wall, in
     case 2: return ghost.Left - wall.Right();
     case 3: return ghost.Top - wall.Bottom();
     default: return wall.Top - ghost.Bottom();
-    }
-}
-
-Place stepFrom(Place from, int direction, float distance)
-{
-    switch (direction) {
-    case 1: return {from.left + distance, from.top};
-    case 2: return {from.left - distance, from.top};
-    case 3: return {from.left, from.top - distance};
-    default: return {from.left, from.top + distance};
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_desktop.h"
 #include "qt_app.h"
-#include "screen/game.h"
+#include "game/game.h"
 #include "screen/level_screen.h"
 
 #include <QAction>

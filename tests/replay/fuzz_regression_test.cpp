@@ -1,11 +1,11 @@
-#include "replay_fixture.h"
+#include "replay_run.h"
 
 #include <string>
 
 namespace zubble {
 namespace {
 
-using testing::replayScript;
+using testing::ReplayRun;
 
 constexpr const char* kRndRange = "'rnd' takes numbers from 0 up to but not including 1, not ";
 constexpr const char* kTickCount = "'tick' takes a whole count from 0 to 1000000";
@@ -68,12 +68,12 @@ TEST(FuzzRegression, MalformedLinesStopTheScriptThereWithTheirReason)
     for (const BadScript& bad : kBadScripts) {
         SCOPED_TRACE(bad.script.substr(0, 80));
         // The dump would print if anything ran after the bad line.
-        const auto run = replayScript(bad.script + "\ndump\n");
+        const ReplayRun run(bad.script + "\ndump\n");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, "line " + std::to_string(bad.line) + ": " + bad.reason + "\n");
 
         // Standard output is exactly what the good lines before it printed.
-        const auto before = replayScript(firstLines(bad.script, bad.line - 1));
+        const ReplayRun before(firstLines(bad.script, bad.line - 1));
         EXPECT_EQ(before.status, 0);
         EXPECT_EQ(run.lines, before.lines);
     }

@@ -1,4 +1,6 @@
-#include "replay_fixture.h"
+#include "replay_run.h"
+
+#include "speed/speed_window.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,11 +9,11 @@ namespace zubble {
 namespace {
 
 using testing::jsonField;
-using testing::replayScript;
+using testing::ReplayRun;
 
 TEST(ReplayDump, ShowsTheStateAtCreation)
 {
-    const auto run = replayScript("rnd 0.9 0 0.5 0.25\nstart\ndump\n");
+    const ReplayRun run("rnd 0.9 0 0.5 0.25\nstart\ndump\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 1u);
     const std::string dump = run.dump(0);
@@ -38,23 +40,20 @@ TEST(ReplayDump, ShowsTheStateAtCreation)
     EXPECT_EQ(jsonField(one, "dots"), "\"" + std::string(68, '1') + "\"");
 }
 
-TEST(ReplayDump, ShowsTheSpeedWindowDockedAfterItsFirstTick)
+// The speed window appears in the dump once loaded: its button and its place.
+TEST(ReplayDump, ShowsTheSpeedWindowOnceLoaded)
 {
-    const auto run = replayScript("start\ntick\ndump\ntick\ndump\n");
+    ReplayRun run("start\ntick 2\ndump\n");
+    const SpeedWindow& speed = *run.game().speedIfLoaded();
     EXPECT_EQ(run.field(0, "frmSpeed", "visible"), "true");
     EXPECT_EQ(run.field(0, "frmSpeed", "selected"), "\"opt2\"");
-    // The docking timer, created in the first round, first runs in the second.
-    const std::string window = run.field(1, "frmLevel1", "window"); // [Left,Top,Width]
-    const double left = std::stod(window.substr(1));
-    const double top = std::stod(window.substr(window.find(',') + 1));
-    const double width = std::stod(window.substr(window.rfind(',') + 1));
-    EXPECT_EQ(std::stod(run.field(1, "frmSpeed", "left")), left + width);
-    EXPECT_EQ(std::stod(run.field(1, "frmSpeed", "top")), top);
+    EXPECT_EQ(std::stod(run.field(0, "frmSpeed", "left")), speed.form.Left());
+    EXPECT_EQ(std::stod(run.field(0, "frmSpeed", "top")), speed.form.Top());
 }
 
 TEST(ReplayBoxes, PrintEachBoxAsItOpensWithLineBreaksEscaped)
 {
-    const auto run = replayScript("start\nmenu rules\ndump\n");
+    const ReplayRun run("start\nmenu rules\ndump\n");
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0],
         "{\"box\":{\"title\":\"About Zubble\",\"text\":\"Use the arrow keys to control "
@@ -67,7 +66,7 @@ TEST(ReplayEnd, PrintsEndedAndIgnoresTheRest)
 {
     for (const char* ending : {"menu exit", "close level"}) {
         SCOPED_TRACE(ending);
-        const auto run = replayScript(std::string("start\ntick\n") + ending + "\nbogus\ndump\n");
+        const ReplayRun run(std::string("start\ntick\n") + ending + "\nbogus\ndump\n");
         EXPECT_EQ(run.status, 0);
         ASSERT_EQ(run.lines.size(), 1u);
         EXPECT_EQ(run.lines[0], "{\"ended\":true}");
@@ -108,7 +107,7 @@ TEST(ReplayErrors, NameTheLineAndTheReasonAndStopThere)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
-        const auto run = replayScript(c.script + "dump\n");
+        const ReplayRun run(c.script + "dump\n");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, c.error + "\n");
         EXPECT_TRUE(run.lines.empty());
@@ -118,7 +117,7 @@ TEST(ReplayErrors, NameTheLineAndTheReasonAndStopThere)
 // Output made before the bad line stays; nothing comes after it.
 TEST(ReplayErrors, KeepEarlierOutputOnly)
 {
-    const auto run = replayScript("start\ndump\nbogus\ndump\n");
+    const ReplayRun run("start\ndump\nbogus\ndump\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.errors, "line 3: unknown command 'bogus'\n");

@@ -1,4 +1,7 @@
 #include "support/game_fixture.h"
+#include "support/place.h"
+
+#include "rules/start_places.h"
 
 #include <array>
 #include <ostream>
@@ -7,13 +10,10 @@
 namespace zubble::testing {
 namespace {
 
-struct Place {
-    float left;
-    float top;
-};
-
 class LargeScoreTest : public GameFixture {
 protected:
+    void SetUp() override { start(); }
+
     LevelScreen& screen() { return level1(); }
 
     // The player stands with the large dot's corner 100 twips inside it.
@@ -56,7 +56,6 @@ protected:
 
 TEST_F(LargeScoreTest, LargeDotScoresFiveHundredAndSendsGhostsAway)
 {
-    start();
     screen().lblScore.Caption = "1500";
     putPlayerOn(0);
     screen().LargeScore();
@@ -91,7 +90,6 @@ class LargeScoreAwayTime : public LargeScoreTest, public ::testing::WithParamInt
 TEST_P(LargeScoreAwayTime, GhostsReturnWhereTheyVanishedAfterAwayTime)
 {
     const AwayTime& away = GetParam();
-    start();
     desktop.tick(1); // the speed window opens
     game.frmSpeed().options.select(away.option);
     ASSERT_EQ(screen().Speed, away.speed);
@@ -126,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Speeds, LargeScoreAwayTime, ::testing::ValuesIn(kAwayTi
 // away count only once.
 TEST_F(LargeScoreTest, TwoLargeDotsInOneTickScoreThousand)
 {
-    start();
     screen().shpLarge[1].Left = screen().shpLarge[0].Left + 200;
     screen().shpLarge[1].Top = screen().shpLarge[0].Top + 100;
     putPlayerOn(0);
@@ -142,7 +139,6 @@ TEST_F(LargeScoreTest, TwoLargeDotsInOneTickScoreThousand)
 // Another large dot while the ghosts are away scores and starts the count again.
 TEST_F(LargeScoreTest, LargeDotWhileAwayRestartsCount)
 {
-    start();
     putPlayerOn(0);
     screen().LargeScore();
     for (int i = 0; i < 20; ++i)
@@ -167,7 +163,6 @@ TEST_F(LargeScoreTest, LargeDotWhileAwayRestartsCount)
 // Slow to Very Fast with the count at 20 brings the ghosts back next tick.
 TEST_F(LargeScoreTest, FasterSpeedWhileAwayBringsGhostsBackNextTick)
 {
-    start();
     desktop.tick(1);
     game.frmSpeed().options.select(0);
     ASSERT_EQ(screen().Speed, 10);
@@ -182,7 +177,7 @@ TEST_F(LargeScoreTest, FasterSpeedWhileAwayBringsGhostsBackNextTick)
     expectGhostsBack();
 }
 
-// A count of 100000 brings the ghosts back at the next call with no dot eaten,
+// The forced-return count brings the ghosts back at the next call with no dot eaten,
 // each aimed at the player with the open ways the last wall scan left.
 TEST_F(LargeScoreTest, ForcedReturnShowsAndAimsEveryGhost)
 {
@@ -198,14 +193,13 @@ TEST_F(LargeScoreTest, ForcedReturnShowsAndAimsEveryGhost)
         {"DownClosed", {1, 1, 1, 0}, {2, 3, 1, 3}},
         {"UpAndDownClosed", {1, 1, 0, 0}, {2, 2, 1, 1}},
     };
-    start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < kGhostCount; ++i) {
             screen().imgGhost[i].Visible = false;
             screen().GhostDir[i] = 0;
         }
-        screen().Nogotime = 100000;
+        screen().Nogotime = kForceReturn;
         screen().CanRight = c.open[0];
         screen().CanLeft = c.open[1];
         screen().CanUp = c.open[2];
@@ -224,15 +218,13 @@ TEST_F(LargeScoreTest, ForcedReturnShowsAndAimsEveryGhost)
 // ghosts, which keep the ways drawn at load.
 TEST_F(LargeScoreTest, NoForcedReturnAtProgramStart)
 {
-    start({1, 1, 2, 2});
     EXPECT_EQ(screen().Nogotime, 0);
     EXPECT_EQ(screen().GhostsAway, 0);
 
     desktop.tick(1);
 
-    const std::array<int, kGhostCount> drawn{1, 1, 2, 2};
     for (int i = 0; i < kGhostCount; ++i) {
-        EXPECT_EQ(screen().GhostDir[i], drawn[i]) << "ghost " << i;
+        EXPECT_EQ(screen().GhostDir[i], kDrawnDirections[i]) << "ghost " << i;
         EXPECT_TRUE(screen().imgGhost[i].Visible) << "ghost " << i;
     }
     EXPECT_EQ(screen().Nogotime, 0);

@@ -14,34 +14,8 @@
 namespace zubble::testing {
 namespace {
 
-
 constexpr int kTicksPerGame = 25000;
 constexpr int kLongestKeyGap = 24; // ticks between random arrow keys, at most
-
-// Every sprite stays in the field, hidden ghosts too since they come back
-// where they vanished; the player and the ghosts on the board never enter a wall.
-::testing::AssertionResult moversStayInField(const LevelScreen& screen)
-{
-    auto check = [&](const platform::Control& sprite, const std::string& name,
-                     bool solid) -> ::testing::AssertionResult {
-        if (!insideField(sprite))
-            return ::testing::AssertionFailure()
-                << name << " left the field at (" << sprite.Left << ", " << sprite.Top << ")";
-        for (int w = 0; solid && w < kWallCount; ++w)
-            if (overlaps(sprite, screen.shpWall[w]))
-                return ::testing::AssertionFailure() << name << " at (" << sprite.Left << ", "
-                                                     << sprite.Top << ") overlaps wall " << w;
-        return ::testing::AssertionSuccess();
-    };
-    if (auto result = check(screen.imgZubble, "the player", true); !result)
-        return result;
-    for (int i = 0; i < kGhostCount; ++i) {
-        const platform::Image& ghost = screen.imgGhost[i];
-        if (auto result = check(ghost, "ghost " + std::to_string(i), ghost.Visible); !result)
-            return result;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 struct Play {
     int board; // the level screen the game is kept on
@@ -51,7 +25,7 @@ struct Play {
 
 void PrintTo(const Play& play, std::ostream* os)
 {
-    *os << "level " << play.board << ", speed " << SpeedWindow::kSpeeds[std::size_t(play.option)]
+    *os << "level " << play.board << ", speed " << kSpeeds[std::size_t(play.option)]
         << ", seed " << play.seed;
 }
 
@@ -96,7 +70,7 @@ std::vector<Play> allPlays()
 {
     std::vector<Play> plays;
     for (int board = 1; board <= 2; ++board)
-        for (int option = 0; option < int(SpeedWindow::kSpeeds.size()); ++option)
+        for (int option = 0; option < int(kSpeeds.size()); ++option)
             for (std::uint32_t seed : {11u, 2024u, 90210u})
                 plays.push_back({board, option, seed});
     return plays;
@@ -106,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(BoardsAndSpeeds, RandomPlay, ::testing::ValuesIn(allPla
     [](const ::testing::TestParamInfo<Play>& info) {
         std::ostringstream name;
         name << "Level" << info.param.board << "Speed"
-             << SpeedWindow::kSpeeds[std::size_t(info.param.option)] << "Seed" << info.param.seed;
+             << kSpeeds[std::size_t(info.param.option)] << "Seed" << info.param.seed;
         return name.str();
     });
 

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace zubble::testing {
 namespace {
 
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
 
 constexpr int kSmallDotPoints = 100;
 constexpr int kLargeDotPoints = 500;
@@ -44,8 +46,6 @@ constexpr RareAction kRareActions[] = {
     {Rare::HelpBox, 30'000},
     {Rare::NewGame, 60'000},
 };
-
-constexpr std::array<int, 5> kSpeeds{10, 40, 80, 130, 180};
 
 // 0..5 from a lives caption, -1 for anything else.
 int livesValue(const std::string& caption)
@@ -174,20 +174,20 @@ protected:
     }
 
     // One random user action, then one fast tick, each checked afterwards.
-    std::string playOneTick()
+    AssertionResult playOneTick()
     {
         LevelScreen& screen = *shown();
         // Everything may happen while paused too, but the pause soon ends.
-        std::string failure;
+        AssertionResult done = AssertionSuccess();
         if (paused && chance(kUnpauseEvery))
-            failure = chance(2) ? rareAction(screen, Rare::Escape)
-                                : rareAction(screen, Rare::PauseMenu);
+            done = chance(2) ? rareAction(screen, Rare::Escape)
+                             : rareAction(screen, Rare::PauseMenu);
         else if (paused && chance(kPausedActionEvery))
-            failure = rareAction(screen, kRareActions[random() % std::size(kRareActions)].action);
+            done = rareAction(screen, kRareActions[random() % std::size(kRareActions)].action);
         else
-            failure = randomAction(screen);
-        if (!failure.empty())
-            return failure;
+            done = randomAction(screen);
+        if (!done)
+            return done;
         if (!paused)
             coverage.ticksAtSpeed[std::size_t(indexOf(*shown()))][speedIndex(shown()->Speed)]++;
         ++tick;
@@ -203,7 +203,7 @@ protected:
         return 0;
     }
 
-    std::string randomAction(LevelScreen& screen)
+    AssertionResult randomAction(LevelScreen& screen)
     {
         static constexpr int kArrows[] = {
             platform::kKeyRight, platform::kKeyLeft, platform::kKeyUp, platform::kKeyDown};
@@ -211,15 +211,15 @@ protected:
             return step([&] { deliverToFocusedLevel(kArrows[random() % 4]); }, [] {});
         if (chance(kNearlyClearEvery)) {
             nearlyClearBoard(screen);
-            return {};
+            return AssertionSuccess();
         }
         for (const RareAction& rare : kRareActions)
             if (chance(rare.every))
                 return rareAction(screen, rare.action);
-        return {};
+        return AssertionSuccess();
     }
 
-    std::string rareAction(LevelScreen& screen, Rare action)
+    AssertionResult rareAction(LevelScreen& screen, Rare action)
     {
         const auto none = [] {};
         const auto togglesPause = [&] { expectPauseToggle(screen); };
@@ -254,12 +254,12 @@ protected:
         case Rare::NewGame:
             return step([&] { clickMenu("mnuNewGame"); }, none);
         }
-        return {};
+        return AssertionSuccess();
     }
 
     // Runs an action, tells the model what the action means for the pause,
-    // then checks every rule; empty when all hold.
-    std::string step(const std::function<void()>& action, const std::function<void()>& modelPause)
+    // then checks every rule.
+    AssertionResult step(const std::function<void()>& action, const std::function<void()>& modelPause)
     {
         LevelScreen& before = *shown();
         const int livesBefore = livesValue(before.lbllife.Caption);
@@ -267,16 +267,16 @@ protected:
         action();
         modelPause();
         if (desktop.ended())
-            return "the program ended";
+            return AssertionFailure() << "the program ended";
         return checkAfterStep(before, livesBefore);
     }
 
-    std::string checkAfterStep(LevelScreen& before, int livesBefore)
+    AssertionResult checkAfterStep(LevelScreen& before, int livesBefore)
     {
         LevelScreen* level2 = game.level2IfCreated();
         const bool oneShown = level1().form.Visible() != (level2 && level2->form.Visible());
         if (!oneShown)
-            return "not exactly one level screen is visible";
+            return AssertionFailure() << "not exactly one level screen is visible";
         LevelScreen& now = *shown();
         const bool switched = &now != &before && !newGameShown;
         if (newGameShown) {
@@ -291,34 +291,33 @@ protected:
             ++(&now == level2 ? coverage.switchesToLevel2 : coverage.switchesToLevel1);
         }
 
-        if (std::string failure = checkDots(before, now); !failure.empty())
-            return failure;
-        if (std::string failure = checkTimers(now); !failure.empty())
-            return failure;
-        if (std::string failure = checkMovers(now); !failure.empty())
-            return failure;
+        if (AssertionResult dots = checkDots(before, now); !dots)
+            return dots;
+        if (AssertionResult timers = checkTimers(now); !timers)
+            return timers;
+        if (AssertionResult movers = moversStayInField(now); !movers)
+            return movers;
         if (desktop.focused() != &now.form)
-            return "the keyboard focus is not on the visible level screen";
+            return AssertionFailure() << "the keyboard focus is not on the visible level screen";
         if (now.lblScore.Caption != std::to_string(score))
-            return "score " + now.lblScore.Caption + ", expected " + std::to_string(score);
+            return AssertionFailure() << "score " << now.lblScore.Caption << ", expected " << score;
         if (now.lblLevel.Caption != std::to_string(level))
-            return "level " + now.lblLevel.Caption + ", expected " + std::to_string(level);
+            return AssertionFailure() << "level " << now.lblLevel.Caption << ", expected " << level;
         const int lives = livesValue(now.lbllife.Caption);
         if (lives < 0)
-            return "lives caption '" + now.lbllife.Caption + "'";
+            return AssertionFailure() << "lives caption '" << now.lbllife.Caption << "'";
         if (lives < livesBefore - 1)
-            return "lives dropped from " + std::to_string(livesBefore) + " to "
-                + std::to_string(lives);
+            return AssertionFailure() << "lives dropped from " << livesBefore << " to " << lives;
         if (lives > livesBefore && !(newGameShown && lives == kFullLives))
-            return "lives rose from " + std::to_string(livesBefore) + " to "
-                + std::to_string(lives) + " without a New Game";
+            return AssertionFailure() << "lives rose from " << livesBefore << " to " << lives
+                                      << " without a New Game";
         desktop.boxes.clear(); // the boxes were seen through onBox
-        return {};
+        return AssertionSuccess();
     }
 
     // Dots hide only by being eaten and come back only when their board is
     // refilled; each eaten dot on the board in play scores.
-    std::string checkDots(const LevelScreen& before, const LevelScreen& now)
+    AssertionResult checkDots(const LevelScreen& before, const LevelScreen& now)
     {
         for (const LevelScreen* screen : {game.level1IfCreated(), game.level2IfCreated()}) {
             if (!screen)
@@ -328,76 +327,47 @@ protected:
                 || (screen == &now && &now != &before);
             const bool scores = screen == &before && !newGameShown;
             auto compare = [&](bool& was, const platform::Shape& dot, int points,
-                               const char* kind, int index) -> std::string {
+                               const char* kind, int index) -> AssertionResult {
                 if (!was && dot.Visible && !refilled)
-                    return std::string(kind) + " dot " + std::to_string(index) + " of "
-                        + screen->form.name + " came back without a refill";
+                    return AssertionFailure() << kind << " dot " << index << " of "
+                                              << screen->form.name << " came back without a refill";
                 if (was && !dot.Visible && scores)
                     score += points;
                 was = dot.Visible;
-                return {};
+                return AssertionSuccess();
             };
             for (int i = 0; i < kSmallDotCount; ++i)
-                if (auto failure = compare(m.small[i], screen->shpCircle[i], kSmallDotPoints,
-                        "small", i);
-                    !failure.empty())
-                    return failure;
+                if (AssertionResult kept = compare(m.small[i], screen->shpCircle[i],
+                        kSmallDotPoints, "small", i);
+                    !kept)
+                    return kept;
             for (int i = 0; i < kLargeDotCount; ++i)
-                if (auto failure = compare(m.large[i], screen->shpLarge[i], kLargeDotPoints,
-                        "large", i);
-                    !failure.empty())
-                    return failure;
+                if (AssertionResult kept = compare(m.large[i], screen->shpLarge[i],
+                        kLargeDotPoints, "large", i);
+                    !kept)
+                    return kept;
         }
         // The board a level switch enters is full: its own ticks start next round.
         if (&now != &before && !newGameShown && !memoryOf(now).full())
-            return now.form.name + " was entered without a full board";
+            return AssertionFailure() << now.form.name << " was entered without a full board";
         // After a New Game the score is what the refilled first board has lost since.
         if (newGameShown)
             score = memory[0].pointsEaten();
-        return {};
+        return AssertionSuccess();
     }
 
-    std::string checkTimers(LevelScreen& now)
+    AssertionResult checkTimers(LevelScreen& now)
     {
         if (now.mnuPauseGame().Checked != memoryOf(now).pauseChecked)
-            return "the Pause Game check mark changed on its own";
+            return AssertionFailure() << "the Pause Game check mark changed on its own";
         if (now.tmrZub.Enabled != !paused || now.tmrAnim.Enabled != !paused)
-            return std::string("the visible screen's timers are ") + (paused ? "on" : "off")
-                + (paused ? " while paused" : " while playing");
+            return AssertionFailure() << "the visible screen's timers are "
+                                      << (paused ? "on while paused" : "off while playing");
         const LevelScreen* hidden = &now == game.level1IfCreated() ? game.level2IfCreated()
                                                                    : game.level1IfCreated();
         if (hidden && (hidden->tmrZub.Enabled || hidden->tmrAnim.Enabled))
-            return "a timer of the hidden level screen is on";
-        return {};
-    }
-
-    // No mover on the board enters a wall; every sprite stays in the field,
-    // hidden ghosts too, since they come back where they vanished.
-    static std::string checkMovers(const LevelScreen& screen)
-    {
-        auto check = [&](const platform::Control& sprite, bool solid, const char* what,
-                         int index) -> std::string {
-            const auto where = [&] {
-                std::ostringstream text;
-                text << what << (index >= 0 ? " " + std::to_string(index) : "") << " at ("
-                     << sprite.Left << ", " << sprite.Top << ")";
-                return text.str();
-            };
-            if (!insideField(sprite))
-                return where() + " left the field";
-            for (int w = 0; solid && w < kWallCount; ++w)
-                if (overlaps(sprite, screen.shpWall[w]))
-                    return where() + " overlaps wall " + std::to_string(w);
-            return {};
-        };
-        if (auto failure = check(screen.imgZubble, true, "the player", -1); !failure.empty())
-            return failure;
-        for (int i = 0; i < kGhostCount; ++i) {
-            const platform::Image& ghost = screen.imgGhost[i];
-            if (auto failure = check(ghost, ghost.Visible, "ghost", i); !failure.empty())
-                return failure;
-        }
-        return {};
+            return AssertionFailure() << "a timer of the hidden level screen is on";
+        return AssertionSuccess();
     }
 };
 
@@ -412,10 +382,8 @@ TEST_P(Soak, EveryRuleHoldsThroughLongRandomPlay)
         direction = 1 + int(random() % 4);
     start(directions);
 
-    while (tick < kTicksPerSeed) {
-        const std::string failure = playOneTick();
-        ASSERT_EQ(failure, "") << "seed " << GetParam() << ", tick " << tick;
-    }
+    while (tick < kTicksPerSeed)
+        ASSERT_TRUE(playOneTick()) << "seed " << GetParam() << ", tick " << tick;
 
     // The seed must have got through the parts of the game worth soaking.
     EXPECT_GE(coverage.switchesToLevel2, 10);

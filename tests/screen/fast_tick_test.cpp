@@ -91,7 +91,7 @@ TEST_F(ClosingTest, ClosingTheLevelWindowEndsTheProgram)
             g.frmLevel1().mnuPauseGame_Click();
         d.deliver([&] { g.frmLevel1().form.Unload(); });
         EXPECT_TRUE(d.ended());
-        for (const platform::Timer* timer : d.timers.all())
+        for (const platform::Timer* timer : d.timerList().all())
             EXPECT_FALSE(timer->Enabled);
         const float ghostTop = g.frmLevel1().imgGhost[0].Top;
         d.tick(5);

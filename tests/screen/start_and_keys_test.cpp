@@ -94,17 +94,19 @@ TEST_F(KeyTest, ArrowsSetTheRequestedDirectionAndOtherKeysDoNothing)
     }
 }
 
-// The last key-down wins, and releasing a key changes nothing: the player goes
-// on until a wall stops it.
+// The last key-down wins, and nothing but another key stops it: the player
+// goes on one step a tick (where a wall stops it is ZubGo's figure).
 TEST_F(KeyTest, LastArrowWinsAndKeepsGoing)
 {
     start();
     sendGhostsAway(level1());
-    level1().form.KeyDown(kKeyRight, 0);
+    const TwipRect home = level1().layout.imgZubble;
+    level1().form.KeyDown(kKeyLeft, 0);
     level1().form.KeyDown(kKeyUp, 0);
     level1().form.KeyDown(kKeyUp, 0); // a held key repeats
-    desktop.tick(13);
-    EXPECT_EQ(level1().imgZubble.Top, 1840);
+    desktop.tick(3);
+    EXPECT_EQ(level1().imgZubble.Left, home.Left);
+    EXPECT_EQ(level1().imgZubble.Top, home.Top - 3 * level1().Speed);
 }
 
 TEST_F(KeyTest, EscapePausesAndResumesWhileArrowsStillSteer)

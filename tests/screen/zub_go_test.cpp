@@ -1,4 +1,5 @@
 #include "support/game_fixture.h"
+#include "support/place.h"
 
 #include "platform/key_codes.h"
 
@@ -6,11 +7,6 @@
 
 namespace zubble::testing {
 namespace {
-
-struct Place {
-    float left;
-    float top;
-};
 
 // A walk of the player from its start place: an optional lead-in of whole
 // steps, then one direction held until a wall refuses it.
@@ -47,17 +43,6 @@ constexpr ZubWalk kZubWalks[] = {
     {"Level2LeftTwentyTwoSteps", 2, 80, 0, 0, 2, 22, {1000, 3000}, 0},
     {"Level2UpTwentyFiveSteps", 2, 80, 0, 0, 3, 25, {2760, 1000}, 0},
 };
-
-Place stepFrom(Place from, int motion, float distance)
-{
-    switch (motion) {
-    case 1: return {from.left + distance, from.top};
-    case 2: return {from.left - distance, from.top};
-    case 3: return {from.left, from.top - distance};
-    case 4: return {from.left, from.top + distance};
-    default: return from;
-    }
-}
 
 int wayFlag(const LevelScreen& screen, int motion)
 {

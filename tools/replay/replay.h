@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/headless/headless_desktop.h"
-#include "screen/game.h"
+#include "game/game.h"
 
 #include <istream>
 #include <ostream>

@@ -153,12 +153,11 @@ bool readLine(std::istream& in, std::string& line, bool& tooLong)
         any = true;
         if (c == '\n')
             return true;
-        if (line.size() < kMaxLineLength)
-            line.push_back(char(c));
-        else
+        if (line.size() == kMaxLineLength) {
             tooLong = true;
-        if (tooLong)
-            return true; // the caller stops at the first bad line anyway
+            return true;
+        }
+        line.push_back(char(c));
     }
 }
 

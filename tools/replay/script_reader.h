@@ -30,8 +30,9 @@ inline constexpr std::size_t kMaxLineLength = 4096;
 
 ParsedLine parseLine(std::string_view line);
 
-// Reads one line of at most kMaxLineLength characters into `line`; false at the
-// end of the input. A longer line sets `tooLong` and is skipped to its end.
+// Reads one line, without its newline, into `line`; false at the end of the
+// input. A line longer than kMaxLineLength characters sets `tooLong` and is
+// read no further: the caller stops at the first bad line.
 bool readLine(std::istream& in, std::string& line, bool& tooLong);
 
 } // namespace zubble::replay

@@ -1,7 +1,7 @@
 #include "state_dump.h"
 
 #include "json_text.h"
-#include "screen/game.h"
+#include "game/game.h"
 #include "screen/level_screen.h"
 #include "speed/speed_window.h"
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace zubble::platform {
 
@@ -17,12 +18,13 @@ public:
         for (unsigned char byte : bytes)
             hash_ = (hash_ ^ byte) * 1099511628211ull;
     }
-    void add(const std::string& text)
+    void add(std::string_view text)
     {
         for (char c : text)
             add(c);
         add(text.size());
     }
+    void add(const std::string& text) { add(std::string_view(text)); }
     std::uint64_t value() const { return hash_; }
 
 private:

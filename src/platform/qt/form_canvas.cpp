@@ -98,7 +98,7 @@ void FormCanvas::refresh()
         syncOptionButtons();
     if (!isVisible())
         return;
-    if (shown_.size() != form_.frontToBack.size() || shownPicture_ != int(form_.Picture)) {
+    if (!painted_ || shown_.size() != form_.frontToBack.size() || shownPicture_ != form_.Picture) {
         update();
         return;
     }
@@ -124,7 +124,8 @@ void FormCanvas::paintEvent(QPaintEvent* event)
     shown_.clear();
     for (const Control* control : form_.frontToBack)
         shown_.push_back(shownNow(*control));
-    shownPicture_ = int(form_.Picture);
+    shownPicture_ = form_.Picture;
+    painted_ = true;
 }
 
 } // namespace zubble::platform

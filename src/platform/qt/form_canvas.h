@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/control.h"
 #include "platform/qt/form_painter.h"
 
 #include <QWidget>
@@ -44,7 +45,8 @@ private:
     FormPainter painter_;
     QButtonGroup* buttons_ = nullptr;
     std::vector<Shown> shown_; // by drawing order; empty: repaint it all
-    int shownPicture_ = -1;
+    PictureName shownPicture_;
+    bool painted_ = false;
 };
 
 } // namespace zubble::platform

@@ -26,23 +26,6 @@ QRectF exactBox(const Control& c)
     return {toPixels(c.Left), toPixels(c.Top), toPixels(c.Width), toPixels(c.Height)};
 }
 
-// Stand-in colours for a picture that is missing from the resources.
-QColor placeholder(PictureId id)
-{
-    switch (id) {
-    case PictureId::Zub0: case PictureId::Zub1: case PictureId::Zub2:
-    case PictureId::Zub3: case PictureId::Zub4: return {234, 214, 57};
-    case PictureId::Ghost0: return {255, 0, 246};
-    case PictureId::Ghost1: return {253, 1, 2};
-    case PictureId::Ghost2: return {0, 255, 12};
-    case PictureId::Ghost3: return {0, 255, 255};
-    case PictureId::Back2Level1: return {240, 160, 40};
-    case PictureId::Back2Level2: return {150, 200, 150};
-    case PictureId::Panel: return {200, 210, 220};
-    default: return {};
-    }
-}
-
 // Outline and fill as two filled boxes: one logical pixel of outline at every
 // device-pixel ratio, and nothing outside the object's rectangle.
 void paintRectangle(QPainter& painter, const Shape& shape)
@@ -181,11 +164,9 @@ void FormPainter::paintControl(QPainter& painter, const Control& control, qreal 
     case ControlKind::Image: {
         const auto& image = static_cast<const Image&>(control);
         const QPixmap& pixmap = pictures_.pixmap(image.Picture);
-        if (pixmap.isNull()) {
-            const QColor stand = placeholder(image.Picture);
-            if (stand.isValid())
-                painter.fillRect(exactBox(image), stand);
-        } else if (image.Stretch) {
+        if (pixmap.isNull())
+            break;
+        if (image.Stretch) {
             painter.drawPixmap(exactBox(image), pixmap, QRectF(pixmap.rect()));
         } else {
             painter.drawPixmap(exactBox(image).topLeft(), pixmap);

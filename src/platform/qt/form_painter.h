@@ -26,7 +26,7 @@ class PictureSet;
 // dots are stamped from pre-drawn pictures.
 class FormPainter final {
 public:
-    explicit FormPainter(const PictureSet& pictures) : pictures_(pictures) {}
+    explicit FormPainter(PictureSet& pictures) : pictures_(pictures) {}
 
     // `ratio` is the device-pixel ratio of the painter's device; objects wholly
     // outside `dirty` (logical pixels) are skipped, an empty region paints all.
@@ -49,7 +49,7 @@ private:
     void paintCircle(QPainter& painter, const Shape& shape, qreal ratio);
     static std::uint64_t sceneryKey(const Form& form);
 
-    const PictureSet& pictures_;
+    PictureSet& pictures_;
     QPixmap backdrop_;
     std::uint64_t backdropKey_ = 0;
     std::vector<Stamp> stamps_;

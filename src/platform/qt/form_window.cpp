@@ -25,7 +25,7 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form)
       desktop_(desktop), form_(form)
 {
     setWindowTitle(QString::fromStdString(form.Caption));
-    setWindowIcon(desktop.pictures().icon());
+    setWindowIcon(desktop.pictures().icon(form.Icon));
     setObjectName(QString::fromStdString(form.name));
     canvas_ = new FormCanvas(desktop, form, this);
     setCentralWidget(canvas_);

@@ -1,26 +1,28 @@
 #pragma once
 
-#include "board/pictures.h"
+#include "platform/control.h"
 
 #include <QIcon>
 #include <QPixmap>
 
-#include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace zubble::platform {
 
-// Every picture of the game, loaded once from the compiled-in resources and
-// converted to premultiplied pixmaps; the silver palette entry becomes
-// transparent.
+// The pictures the game names, each loaded once from the compiled-in
+// resources on first use and kept as a premultiplied pixmap; the silver
+// palette entry of a sprite is already transparent in its file.
 class PictureSet final {
 public:
-    PictureSet();
-    const QPixmap& pixmap(PictureId id) const { return pixmaps_[std::size_t(id)]; }
-    const QIcon& icon() const { return icon_; }
+    // A null pixmap for an empty name, and for a name with no picture behind it.
+    const QPixmap& pixmap(PictureName name);
+    QIcon icon(const std::vector<PictureName>& sizes);
 
 private:
-    std::array<QPixmap, std::size_t(PictureId::Icon) + 1> pixmaps_;
-    QIcon icon_;
+    std::map<std::string, QPixmap, std::less<>> loaded_;
+    QPixmap none_;
 };
 
 } // namespace zubble::platform

@@ -37,7 +37,7 @@ public:
 
     // Starts the timers' clock; call once the first window is up.
     void startClock() { clock_.start(); }
-    const PictureSet& pictures() const { return pictures_; }
+    PictureSet& pictures() { return pictures_; }
 
     void forget(FormWindow& window);
     void remember(FormWindow& window) { windows_.push_back(&window); }

@@ -53,12 +53,12 @@ void TickClock::runDue()
     }
     for (std::size_t i = 0; i < timers_.all().size(); ++i) {
         Timer& timer = *timers_.all()[i];
-        if (TimerList::isFast(timer) || timer.dueAtMs < 0 || now < timer.dueAtMs)
+        if (TimerList::isFast(timer) || timer.dueAtMs_ < 0 || now < timer.dueAtMs_)
             continue;
         // Next deadline on its own grid; after a stall, from now.
-        timer.dueAtMs += timer.Interval;
-        if (timer.dueAtMs <= now)
-            timer.dueAtMs = now + timer.Interval;
+        timer.dueAtMs_ += timer.Interval;
+        if (timer.dueAtMs_ <= now)
+            timer.dueAtMs_ = now + timer.Interval;
         timers_.runOne(timer);
     }
     reschedule();
@@ -73,13 +73,13 @@ void TickClock::reschedule()
     double nextSlow = std::numeric_limits<double>::infinity();
     for (Timer* timer : timers_.all()) {
         if (!timer->Enabled) {
-            timer->dueAtMs = -1;
+            timer->dueAtMs_ = -1;
         } else if (TimerList::isFast(*timer)) {
             nextFast = double(roundsDue_ + 1) * TimerList::kSystemTickMs;
         } else {
-            if (timer->dueAtMs < 0)
-                timer->dueAtMs = now + timer->Interval;
-            nextSlow = std::min(nextSlow, timer->dueAtMs);
+            if (timer->dueAtMs_ < 0)
+                timer->dueAtMs_ = now + timer->Interval;
+            nextSlow = std::min(nextSlow, timer->dueAtMs_);
         }
     }
     // While the fast timers run, a slow one waits for the next system tick

@@ -19,14 +19,14 @@ class TickClock final {
 public:
     static constexpr int kMaxCatchUp = 3;
 
-    // `wake` runs one due wake-up (the owner wraps it as a handler boundary).
+    // `dispatch` runs the rounds of each wake-up as the owner's handler
+    // boundary, so that an End inside them stops there.
     TickClock(TimerList& timers, std::function<void(const std::function<void()>&)> dispatch);
 
     void start();
     void stop();
     // Arms the sleep for the next deadline of the enabled timers.
     void reschedule();
-
 
 private:
     void wake();

@@ -1,29 +1,27 @@
 #pragma once
 
+#include "screen/level_host.h"
+#include "speed/speed_host.h"
+
 #include <memory>
 
 namespace zubble {
 
-namespace platform {
-class Desktop;
-}
-class LevelScreen;
 class SpeedWindow;
 
 // Owns the three windows and creates each the first time code touches it;
-// no window is ever built twice.
-class Game final {
+// no window is ever built twice. The one place that knows both the level
+// screens and the speed window: each sees the other only through it.
+class Game final : public LevelHost, public SpeedHost {
 public:
     explicit Game(platform::Desktop& desktop);
     ~Game();
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
     // The program starts: frmLevel1 is created, loaded and shown.
     void start();
 
-    LevelScreen& frmLevel1();
-    LevelScreen& frmLevel2();
+    LevelScreen& frmLevel1() override;
+    LevelScreen& frmLevel2() override;
     // Loads the speed window again if the user closed it.
     SpeedWindow& frmSpeed();
 
@@ -32,13 +30,18 @@ public:
     LevelScreen* level2IfCreated() const { return level2_.get(); }
     SpeedWindow* speedIfLoaded() const;
 
-    LevelScreen& other(const LevelScreen& screen);
+    LevelScreen& other(const LevelScreen& screen) override;
     // The level screen in play: frmLevel1 if it is visible, else frmLevel2.
     LevelScreen& visibleLevel();
 
-    platform::Desktop& desktop;
-
 private:
+    // The level screens' view of the speed window.
+    platform::Form& speedForm() override;
+    void selectNormalSpeed() override;
+    // The speed window's view of the level screen in play.
+    platform::Form& levelForm() override;
+    void setLevelSpeed(int speed) override;
+
     std::unique_ptr<LevelScreen> level1_;
     std::unique_ptr<LevelScreen> level2_;
     std::unique_ptr<SpeedWindow> speed_;

@@ -1,4 +1,4 @@
-#include "screen/game.h"
+#include "game/game.h"
 
 #include "board/level1_layout.h"
 #include "board/level2_layout.h"
@@ -7,7 +7,7 @@
 
 namespace zubble {
 
-Game::Game(platform::Desktop& d) : desktop(d) {}
+Game::Game(platform::Desktop& d) : LevelHost(d) {}
 
 // The speed window and the screens refer to each other through the game; take
 // them down in the reverse order of their creation.
@@ -37,7 +37,7 @@ LevelScreen& Game::frmLevel2()
 SpeedWindow& Game::frmSpeed()
 {
     if (!speed_)
-        speed_ = std::make_unique<SpeedWindow>(*this);
+        speed_ = std::make_unique<SpeedWindow>(desktop, *this);
     if (!speed_->loaded())
         speed_->load();
     return *speed_;
@@ -57,5 +57,13 @@ LevelScreen& Game::visibleLevel()
 {
     return frmLevel1().form.Visible() ? frmLevel1() : frmLevel2();
 }
+
+platform::Form& Game::speedForm() { return frmSpeed().form; }
+
+void Game::selectNormalSpeed() { frmSpeed().selectNormal(); }
+
+platform::Form& Game::levelForm() { return visibleLevel().form; }
+
+void Game::setLevelSpeed(int speed) { visibleLevel().Speed = speed; }
 
 } // namespace zubble

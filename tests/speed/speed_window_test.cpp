@@ -1,0 +1,72 @@
+#include "support/game_fixture.h"
+
+namespace zubble::testing {
+namespace {
+
+class SpeedWindowTest : public GameFixture {
+protected:
+    SpeedWindow& speed() { return game.frmSpeed(); }
+    void choose(const char* option) { speed().options.select(speed().options.indexOf(option)); }
+    std::string chosen() { return speed().options.buttons[speed().options.selected()].name; }
+};
+
+TEST_F(SpeedWindowTest, ChoicesSetTheVisibleScreensSpeedOnly)
+{
+    const struct {
+        const char* option;
+        int speed;
+    } choices[] = {{"opt5", 10}, {"opt1", 40}, {"opt2", 80}, {"opt3", 130}, {"opt4", 180}};
+    start();
+    desktop.tick();
+    level2(); // exists, hidden
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.option);
+        level1().Speed = 0;
+        level2().Speed = 0;
+        speed().options.clear();
+        choose(choice.option);
+        EXPECT_EQ(level1().Speed, choice.speed);
+        EXPECT_EQ(level2().Speed, 0);
+        EXPECT_EQ(chosen(), choice.option);
+        EXPECT_EQ(desktop.focused(), &level1().form);
+    }
+}
+
+TEST_F(SpeedWindowTest, ClosedItComesBackAtTheNextTickWithNormal)
+{
+    start();
+    desktop.tick();
+    choose("opt5");
+    desktop.deliver([&] { speed().form.Unload(); });
+    EXPECT_EQ(game.speedIfLoaded(), nullptr);
+    EXPECT_EQ(level1().Speed, 10);
+    desktop.tick();
+    ASSERT_NE(game.speedIfLoaded(), nullptr);
+    EXPECT_TRUE(game.speedIfLoaded()->form.Visible());
+    EXPECT_EQ(chosen(), "opt2");
+    EXPECT_EQ(level1().Speed, 80);
+    // Arrow keys still reach the level screen.
+    EXPECT_EQ(desktop.focused(), &level1().form);
+}
+
+TEST_F(SpeedWindowTest, ChoiceWhileLevel2ShowsSetsLevel2)
+{
+    startOnLevel2();
+    choose("opt3");
+    EXPECT_EQ(level2().Speed, 130);
+    EXPECT_EQ(level1().Speed, 80);
+}
+
+// The docking timer keeps the window's left edge on the level window's right
+// edge and their tops level, from the round after it was created.
+TEST_F(SpeedWindowTest, DocksToTheRightOfTheLevelScreenInPlay)
+{
+    start();
+    desktop.tick(2);
+    const platform::Form& level = level1().form;
+    EXPECT_EQ(speed().form.Left(), level.Left() + level.Width());
+    EXPECT_EQ(speed().form.Top(), level.Top());
+}
+
+} // namespace
+} // namespace zubble::testing
