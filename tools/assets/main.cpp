@@ -40,12 +40,13 @@ bool save(const QImage& picture, Storage storage, const QDir& folder, const QStr
     return true;
 }
 
-// Screens at device-pixel ratio 2 pick name@2x.png over name.png, so every
-// picture of the board also comes drawn afresh at twice its size.
+// Every picture of the board comes also drawn afresh at twice its size, named
+// by Qt's high-DPI convention (name@2x.png) for screens at device-pixel ratio 2.
 bool saveAtBothSizes(const std::function<QImage(int scale)>& draw, Storage storage, const QDir& folder,
     const QString& name)
 {
-    return save(draw(1), storage, folder, name + ".png") & save(draw(2), storage, folder, name + "@2x.png");
+    const bool savedOwnSize = save(draw(1), storage, folder, name + ".png");
+    return save(draw(2), storage, folder, name + "@2x.png") && savedOwnSize;
 }
 
 } // namespace
