@@ -27,11 +27,11 @@ constexpr std::uint32_t kCloudSeed = 4404;
 
 } // namespace
 
-QImage drawOrangeSwirl()
+QImage drawOrangeSwirl(int scale)
 {
     const TilingNoise wobble(kSwirlSeed, 6);
     const double centre = kBackdropSize / 2.0;
-    return shadePixels({kBackdropSize, kBackdropSize}, kSamplesPerAxis, [&](double x, double y) {
+    return shadePixels({kBackdropSize, kBackdropSize}, scale, kSamplesPerAxis, [&](double x, double y) {
         const double dx = x - centre;
         const double dy = y - centre;
         const double radius = std::hypot(dx, dy) / centre;
@@ -45,10 +45,10 @@ QImage drawOrangeSwirl()
     });
 }
 
-QImage drawGreenClouds()
+QImage drawGreenClouds(int scale)
 {
     const TilingNoise clouds(kCloudSeed, int(kCloudCells));
-    return shadePixels({kBackdropSize, kBackdropSize}, kSamplesPerAxis, [&](double x, double y) {
+    return shadePixels({kBackdropSize, kBackdropSize}, scale, kSamplesPerAxis, [&](double x, double y) {
         const double density = clouds.fractal(x / kBackdropSize, y / kBackdropSize, kCloudOctaves);
         return mix(kCloudShadow, kCloudLight, smoothstep(0.3, 0.7, density));
     });

@@ -67,20 +67,20 @@ QRgb lighter(QRgb colour, double towardWhite)
 
 } // namespace
 
-QImage drawGhost(int ghost)
+QImage drawGhost(int ghost, int scale)
 {
     const QRgb body = kBodyColours[std::size_t(ghost)];
     const QRgb sheen = lighter(body, kHighlightMix);
-    const SpriteMask shape({kSize, kSize}, inGhost);
+    const SpriteMask shape({kSize, kSize}, inGhost, scale);
 
-    QImage picture(kSize, kSize, QImage::Format_ARGB32);
+    QImage picture(kSize * scale, kSize * scale, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             if (!shape.contains(x, y))
                 continue;
-            const double px = x + 0.5;
-            const double py = y + 0.5;
+            const double px = shape.spriteX(x);
+            const double py = shape.spriteY(y);
             QRgb colour = body;
             const double fromShiftedDome
                 = std::hypot(px - kCentreX - kHighlightShift, py - kDomeCentreY - kHighlightShift);

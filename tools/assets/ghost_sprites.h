@@ -7,4 +7,6 @@
 
 inline constexpr int kGhostCount = 4;
 
-QImage drawGhost(int ghost); // 33 x 33, transparent around the body
+// 33 x 33 sprite pixels, transparent around the body, drawn at scale image
+// pixels per sprite pixel.
+QImage drawGhost(int ghost, int scale);

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -39,6 +40,15 @@ bool save(const QImage& picture, Storage storage, const QDir& folder, const QStr
     return true;
 }
 
+// Every picture of the board comes also drawn afresh at twice its size, named
+// by Qt's high-DPI convention (name@2x.png) for screens at device-pixel ratio 2.
+bool saveAtBothSizes(const std::function<QImage(int scale)>& draw, Storage storage, const QDir& folder,
+    const QString& name)
+{
+    const bool savedOwnSize = save(draw(1), storage, folder, name + ".png");
+    return save(draw(2), storage, folder, name + "@2x.png") && savedOwnSize;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -59,15 +69,19 @@ int main(int argc, char* argv[])
     }
 
     bool ok = true;
-    ok &= save(drawPyramidTexture(), Storage::Opaque, folder, "window_level1.png");
-    ok &= save(drawCubeTexture(), Storage::Opaque, folder, "window_level2.png");
-    ok &= save(drawOrangeSwirl(), Storage::Opaque, folder, "back2_level1.png");
-    ok &= save(drawGreenClouds(), Storage::Opaque, folder, "back2_level2.png");
-    ok &= save(drawPanel(), Storage::Opaque, folder, "panel.png");
-    for (int frame = 0; frame < kPlayerFrameCount; ++frame)
-        ok &= save(drawPlayerFrame(frame), Storage::Palette, folder, QString("zub%1.png").arg(frame));
-    for (int ghost = 0; ghost < kGhostCount; ++ghost)
-        ok &= save(drawGhost(ghost), Storage::Palette, folder, QString("ghost%1.png").arg(ghost));
+    ok &= saveAtBothSizes(drawPyramidTexture, Storage::Opaque, folder, "window_level1");
+    ok &= saveAtBothSizes(drawCubeTexture, Storage::Opaque, folder, "window_level2");
+    ok &= saveAtBothSizes(drawOrangeSwirl, Storage::Opaque, folder, "back2_level1");
+    ok &= saveAtBothSizes(drawGreenClouds, Storage::Opaque, folder, "back2_level2");
+    ok &= saveAtBothSizes(drawPanel, Storage::Opaque, folder, "panel");
+    for (int frame = 0; frame < kPlayerFrameCount; ++frame) {
+        const auto draw = [frame](int scale) { return drawPlayerFrame(frame, scale); };
+        ok &= saveAtBothSizes(draw, Storage::Palette, folder, QString("zub%1").arg(frame));
+    }
+    for (int ghost = 0; ghost < kGhostCount; ++ghost) {
+        const auto draw = [ghost](int scale) { return drawGhost(ghost, scale); };
+        ok &= saveAtBothSizes(draw, Storage::Palette, folder, QString("ghost%1").arg(ghost));
+    }
     ok &= save(drawIcon32(), Storage::Palette, folder, "icon32.png");
     ok &= save(drawIcon16(), Storage::Palette, folder, "icon16.png");
     return ok ? 0 : 1;

@@ -91,7 +91,7 @@ RgbF framedAt(RgbF marble, double x, double y)
     return marble;
 }
 
-QFont titleFont()
+QFont titleFont(int scale)
 {
     QFont font;
     if (QFile::exists(kTitleFontFile)) {
@@ -101,24 +101,26 @@ QFont titleFont()
             font = QFont(families.first());
     }
     font.setBold(true);
-    font.setPixelSize(kTitlePixelSize);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleLetterSpacing);
+    font.setPixelSize(kTitlePixelSize * scale);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleLetterSpacing * scale);
     return font;
 }
 
-void drawEmbossedTitles(QImage& panel)
+// The words are set in a font of scale times the size, not drawn small and
+// enlarged, so that at twice the size their letters are as sharp as the rest.
+void drawEmbossedTitles(QImage& panel, int scale)
 {
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(titleFont());
+    painter.setFont(titleFont(scale));
     for (const TitledFrame& frame : kFrames) {
         const int top = frame.outer.top() + int(kBevelWidth + kGrooveWidth) + kTitleTopGap;
-        const QRect box(frame.outer.left(), top, frame.outer.width(), kTitleHeight);
+        const QRect box(frame.outer.left() * scale, top * scale, frame.outer.width() * scale, kTitleHeight * scale);
         const QString title = QString::fromLatin1(frame.title);
         painter.setPen(kTitleShadow);
-        painter.drawText(box.translated(1, 1), Qt::AlignCenter, title);
+        painter.drawText(box.translated(scale, scale), Qt::AlignCenter, title);
         painter.setPen(kTitleHighlight);
-        painter.drawText(box.translated(-1, -1), Qt::AlignCenter, title);
+        painter.drawText(box.translated(-scale, -scale), Qt::AlignCenter, title);
         painter.setPen(kTitleColour);
         painter.drawText(box, Qt::AlignCenter, title);
     }
@@ -126,14 +128,14 @@ void drawEmbossedTitles(QImage& panel)
 
 } // namespace
 
-QImage drawPanel()
+QImage drawPanel(int scale)
 {
     const TilingNoise noise(kMarbleSeed, 5);
-    QImage panel = shadePixels({kPanelWidth, kPanelHeight}, kSamplesPerAxis, [&](double x, double y) {
+    QImage panel = shadePixels({kPanelWidth, kPanelHeight}, scale, kSamplesPerAxis, [&](double x, double y) {
         return framedAt(marbleAt(noise, x, y), x, y);
     });
     // Text needs a painter-friendly format; the file is stored as 24-bit anyway.
     panel = panel.convertToFormat(QImage::Format_RGB32);
-    drawEmbossedTitles(panel);
+    drawEmbossedTitles(panel, scale);
     return panel;
 }

@@ -5,4 +5,5 @@
 
 #include <QImage>
 
-QImage drawPanel(); // 138 x 435
+// 138 x 435 picture pixels, drawn at scale image pixels per picture pixel.
+QImage drawPanel(int scale);

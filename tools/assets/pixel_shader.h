@@ -9,6 +9,10 @@
 
 #include <functional>
 
+// x and y are in the picture's own pixels whatever the scale, so one colour
+// function draws the picture at its own size and, finer, at twice it.
 using ColourAt = std::function<RgbF(double x, double y)>;
 
-QImage shadePixels(QSize size, int samplesPerAxis, const ColourAt& colourAt);
+// The result is size x scale image pixels wide and high; samplesPerAxis
+// counts samples per image pixel.
+QImage shadePixels(QSize size, int scale, int samplesPerAxis, const ColourAt& colourAt);

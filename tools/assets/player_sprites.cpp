@@ -40,21 +40,21 @@ bool inBall(double x, double y) { return std::hypot(x - kCentre, y - kCentre) < 
 
 } // namespace
 
-QImage drawPlayerFrame(int frame)
+QImage drawPlayerFrame(int frame, int scale)
 {
     const double halfMouth = kMouthOpening[std::size_t(frame)] / 2;
     const SpriteMask body({kSize, kSize}, [&](double x, double y) {
         return inBall(x, y) && !(halfMouth > 0 && degreesFromMouthTip(x, y) < halfMouth);
-    });
+    }, scale);
 
-    QImage picture(kSize, kSize, QImage::Format_ARGB32);
+    QImage picture(kSize * scale, kSize * scale, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             if (!body.contains(x, y))
                 continue;
-            const double px = x + 0.5;
-            const double py = y + 0.5;
+            const double px = body.spriteX(x);
+            const double py = body.spriteY(y);
             QRgb colour = kBody;
             if (std::hypot(px - kCentre - kLitPointOffset, py - kCentre - kLitPointOffset) > kShadeFrom * kRadius)
                 colour = kShade;

@@ -7,4 +7,6 @@
 
 inline constexpr int kPlayerFrameCount = 5;
 
-QImage drawPlayerFrame(int frame); // 35 x 35, transparent outside the ball
+// 35 x 35 sprite pixels, transparent outside the ball, drawn at scale image
+// pixels per sprite pixel.
+QImage drawPlayerFrame(int frame, int scale);

@@ -10,20 +10,26 @@ constexpr double kStretch = 0.75;
 } // namespace
 
 TilingNoise::TilingNoise(std::uint32_t seed, int cellsPerUnit)
-    : cells_(cellsPerUnit), angles_(std::size_t(cellsPerUnit) * std::size_t(cellsPerUnit))
+    : cells_(cellsPerUnit)
 {
+    const std::size_t corners = std::size_t(cellsPerUnit) * std::size_t(cellsPerUnit);
+    cosines_.reserve(corners);
+    sines_.reserve(corners);
     // mt19937's raw output is the same everywhere, unlike the std distributions.
     std::mt19937 random(seed);
-    for (double& angle : angles_)
-        angle = 2 * std::numbers::pi * double(random()) / double(std::mt19937::max());
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+        const double angle = 2 * std::numbers::pi * double(random()) / double(std::mt19937::max());
+        cosines_.push_back(std::cos(angle));
+        sines_.push_back(std::sin(angle));
+    }
 }
 
 double TilingNoise::slopeToward(int i, int j, double dx, double dy) const
 {
     const int wi = ((i % cells_) + cells_) % cells_;
     const int wj = ((j % cells_) + cells_) % cells_;
-    const double angle = angles_[std::size_t(wj) * std::size_t(cells_) + std::size_t(wi)];
-    return std::cos(angle) * dx + std::sin(angle) * dy;
+    const std::size_t corner = std::size_t(wj) * std::size_t(cells_) + std::size_t(wi);
+    return cosines_[corner] * dx + sines_[corner] * dy;
 }
 
 double TilingNoise::at(double u, double v) const

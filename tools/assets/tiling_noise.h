@@ -22,5 +22,8 @@ private:
     double slopeToward(int i, int j, double dx, double dy) const;
 
     int cells_;
-    std::vector<double> angles_;
+    // The cosine and sine of each grid corner's random angle, worked out once:
+    // noise is asked for millions of times per picture.
+    std::vector<double> cosines_;
+    std::vector<double> sines_;
 };

@@ -40,10 +40,10 @@ RgbF withGrain(RgbF colour, const TilingNoise& grain, double u, double v)
 
 } // namespace
 
-QImage drawPyramidTexture()
+QImage drawPyramidTexture(int scale)
 {
     const TilingNoise grain(kPyramidGrainSeed, 48);
-    return shadePixels({kPyramidPictureSize, kPyramidPictureSize}, kSamplesPerAxis, [&](double x, double y) {
+    return shadePixels({kPyramidPictureSize, kPyramidPictureSize}, scale, kSamplesPerAxis, [&](double x, double y) {
         const double u = std::fmod(x, kPyramidTile) / kPyramidTile - 0.5;
         const double v = std::fmod(y, kPyramidTile) / kPyramidTile - 0.5;
         RgbF face;
@@ -60,7 +60,7 @@ QImage drawPyramidTexture()
     });
 }
 
-QImage drawCubeTexture()
+QImage drawCubeTexture(int scale)
 {
     // The blocks sit on a hexagon grid. Working in a slightly squashed frame
     // makes the hexagons regular there while the pattern still repeats exactly
@@ -71,7 +71,7 @@ QImage drawCubeTexture()
     const double yScale = (2 * rowHeight * kCubeRowPairs) / kCubePictureSize;
     const TilingNoise grain(kCubeGrainSeed, 44);
 
-    return shadePixels({kCubePictureSize, kCubePictureSize}, kSamplesPerAxis, [&](double x, double y) {
+    return shadePixels({kCubePictureSize, kCubePictureSize}, scale, kSamplesPerAxis, [&](double x, double y) {
         const double ys = y * yScale;
         const int nearRow = int(std::floor(ys / rowHeight));
         double bestDistance = 1e9;
