@@ -1,30 +1,37 @@
 # What `cmake --install` and the Debian package put on a system: the game, its
-# menu entry and its icons, all in the component "game". The replay tool, the
-# tests and the benchmarks have no install rules, so they never ship.
+# menu entry, its software-centre entry, its icons and its manual page. The
+# replay tool, the tests and the benchmarks have no install rules, so they
+# never ship.
 include(GNUInstallDirs)
 
-install(TARGETS zubble RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/zubble.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
-foreach(size 16 32)
-  install(FILES ${PROJECT_SOURCE_DIR}/assets/icon${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME zubble.png COMPONENT game)
-endforeach()
+# The name the desktop knows the game by: the menu entry's file name, the
+# software-centre entry and the icon. src/app/main.cpp hands the same name to
+# Qt so that docks group the game's windows with its menu entry.
+set(ZUBBLE_APP_ID alt.zubble.zubble)
 
-# One Debian package, zubble_<version>_amd64.deb, holding the game component only.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME zubble)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze-chase arcade game: eat the dots, dodge the ghosts")
-set(CPACK_PACKAGE_CONTACT "The Zubble team")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Zubble team")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The panel and the captions need a font, and no library dependency brings one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-include(CPack)
+# Games have their own folder on Debian and most other systems (/usr/games).
+set(ZUBBLE_INSTALL_GAMEDIR games CACHE STRING "Folder below the install prefix that takes the game")
+install(TARGETS zubble RUNTIME DESTINATION ${ZUBBLE_INSTALL_GAMEDIR})
+
+# The menu entry starts the game by its full path: /usr/games is not on every
+# desktop session's PATH.
+set(ZUBBLE_GAME_PATH ${CMAKE_INSTALL_PREFIX}/${ZUBBLE_INSTALL_GAMEDIR}/zubble)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${ZUBBLE_APP_ID}.desktop.in
+  ${PROJECT_BINARY_DIR}/${ZUBBLE_APP_ID}.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${ZUBBLE_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZUBBLE_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zubble.6
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# Every icon size the picture generator draws (assets/icon<size>.png) goes to
+# the hicolor theme under the game's desktop name.
+file(GLOB icon_files ${PROJECT_SOURCE_DIR}/assets/icon*.png)
+foreach(icon_file ${icon_files})
+  get_filename_component(icon_name ${icon_file} NAME_WE)
+  string(REGEX REPLACE "^icon([0-9]+)$" "\\1" size ${icon_name})
+  install(FILES ${icon_file}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${ZUBBLE_APP_ID}.png)
+endforeach()

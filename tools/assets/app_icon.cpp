@@ -2,8 +2,10 @@
 
 #include "sprite_mask.h"
 
+#include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,3 +63,40 @@ QImage drawIcon(const IconLayout& layout)
 
 QImage drawIcon32() { return drawIcon(kLarge); }
 QImage drawIcon16() { return drawIcon(kSmall); }
+
+QImage drawLauncherIcon(int size)
+{
+    // The launcher sizes are the 32 px face drawn smooth at any scale.
+    const IconLayout& face = kLarge;
+    const double scale = double(size) / face.size;
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    // The outline is one pixel at 32 px and never thinner than a pixel.
+    const double radius = face.faceRadius * scale;
+    const double outline = std::max(1.0, scale);
+    const QPointF centre(size / 2.0, size / 2.0);
+    painter.setBrush(QColor(kInk));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(QColor(kFace));
+    painter.drawEllipse(centre, radius - outline, radius - outline);
+
+    painter.setBrush(QColor(kInk));
+    for (const double side : {-1.0, 1.0}) {
+        const QPointF eye(centre.x() + side * face.eyeOffsetX * scale, face.eyeY * scale);
+        painter.drawEllipse(eye, face.eyeRadiusX * scale, face.eyeRadiusY * scale);
+    }
+    // The mouth sits on whole pixels, so a small icon's mouth is a sharp line
+    // rather than a grey smear. QRect counts its last column and row in.
+    const QRect mouth = face.mouth;
+    const int mouthTop = int(std::lround(mouth.top() * scale));
+    const int mouthHeight = std::max(1, int(std::lround(mouth.height() * scale)));
+    const int mouthLeft = int(std::lround(mouth.left() * scale));
+    const int mouthRight = int(std::lround((mouth.right() + 1) * scale));
+    painter.drawRect(QRect(mouthLeft, mouthTop, mouthRight - mouthLeft, mouthHeight));
+    painter.end();
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}

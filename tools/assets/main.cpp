@@ -16,8 +16,10 @@
 
 namespace {
 
-// Sprites and icons keep a see-through background; everything else is opaque.
-enum class Storage { Opaque, Palette };
+// Sprites and window icons keep a see-through background in a palette; the
+// launcher icons need soft edges, so they keep a full alpha channel;
+// everything else is opaque.
+enum class Storage { Opaque, Palette, Translucent };
 
 bool save(const QImage& picture, Storage storage, const QDir& folder, const QString& name)
 {
@@ -25,6 +27,8 @@ bool save(const QImage& picture, Storage storage, const QDir& folder, const QStr
     QImage stored;
     if (storage == Storage::Opaque) {
         stored = picture.convertToFormat(QImage::Format_RGB888);
+    } else if (storage == Storage::Translucent) {
+        stored = picture.convertToFormat(QImage::Format_ARGB32);
     } else {
         const auto indexed = toPaletteImage(picture);
         if (!indexed) {
@@ -84,5 +88,7 @@ int main(int argc, char* argv[])
     }
     ok &= save(drawIcon32(), Storage::Palette, folder, "icon32.png");
     ok &= save(drawIcon16(), Storage::Palette, folder, "icon16.png");
+    for (const int size : kLauncherIconSizes)
+        ok &= save(drawLauncherIcon(size), Storage::Translucent, folder, QString("icon%1.png").arg(size));
     return ok ? 0 : 1;
 }
