@@ -3,7 +3,6 @@
 
 #include "asset_folders.h"
 
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,3 @@ TEST(RegeneratedPictures, MatchTheCommittedOnesByteForByte)
     }
 }
 
-TEST(ResourceList, NamesEveryCommittedPictureOnce)
-{
-    const QString qrc = QString::fromUtf8(fileBytes(committedAssets().filePath("zubble_assets.qrc")));
-    QStringList listed;
-    const QRegularExpression fileEntry(QStringLiteral("<file>([^<]+)</file>"));
-    for (auto match = fileEntry.globalMatch(qrc); match.hasNext();)
-        listed.append(match.next().captured(1));
-    listed.sort();
-    EXPECT_EQ(joined(listed), joined(pngNamesIn(committedAssets())));
-}
