@@ -42,9 +42,15 @@ protected:
     {
         return image.pixelColor(int(x * ratio()), int(y * ratio()));
     }
-    static QColor pictureAt(const char* resource, int x, int y)
+    // The colour of a picture where it lands at logical pixel (x, y): at
+    // ratio 2 the picture drawn at twice its size ("name@2x.png") is shown.
+    QColor pictureAt(const char* resource, int x, int y) const
     {
-        return QImage(QString::fromLatin1(resource)).pixelColor(x, y);
+        QString name = QString::fromLatin1(resource);
+        if (ratio() < 2)
+            return QImage(name).pixelColor(x, y);
+        name.insert(name.lastIndexOf('.'), QStringLiteral("@2x"));
+        return QImage(name).pixelColor(2 * x, 2 * y);
     }
     // A client pixel that no visible object covers.
     static bool bare(LevelScreen& screen, int x, int y, bool backgroundCounts = false)
@@ -150,6 +156,28 @@ TEST_P(DrawingTest, SpritesLeaveWhatIsUnderTheirCornersVisible)
     const QImage image = render(s);
     EXPECT_EQ(at(image, 4, 4), QColor(Qt::black));
     EXPECT_EQ(at(image, 393, 192), QColor(Qt::black));
+}
+
+// At ratio 2 a sprite shows its picture drawn at twice the size, pixel for
+// pixel, not its picture pixel-doubled.
+TEST_P(DrawingTest, SpritesShowThePictureDrawnForTheScreensRatio)
+{
+    LevelScreen& s = game.frmLevel1();
+    s.imgGhost[0].Left = 2400; // on open board, clear of the other sprites
+    s.imgGhost[0].Top = 4800;
+    const QImage image = render(s);
+    const QString name = ratio() < 2 ? ":/assets/ghost0.png" : ":/assets/ghost0@2x.png";
+    const QImage picture = QImage(name).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.width(), int(33 * ratio()));
+    const QPoint corner(int(2400 / 15 * ratio()), int(4800 / 15 * ratio()));
+    int compared = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255) {
+                ++compared;
+                ASSERT_EQ(image.pixel(corner + QPoint(x, y)), picture.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(compared, picture.width() * picture.height() / 2);
 }
 
 TEST_P(DrawingTest, LabelsDrawTheirTextOverThePanelWithoutABox)

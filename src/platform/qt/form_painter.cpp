@@ -98,7 +98,7 @@ void FormPainter::paintBackdrop(QPainter& painter, const Form& form, qreal ratio
         QPainter cache(&backdrop_);
         cache.setRenderHint(QPainter::Antialiasing, false);
         cache.fillRect(QRect(QPoint(0, 0), size), colour(form.BackColor));
-        const QPixmap& picture = pictures_.pixmap(form.Picture);
+        const QPixmap& picture = pictures_.pixmap(form.Picture, ratio);
         if (!picture.isNull())
             cache.drawPixmap(0, 0, picture);
         for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it)
@@ -163,7 +163,7 @@ void FormPainter::paintControl(QPainter& painter, const Control& control, qreal 
     }
     case ControlKind::Image: {
         const auto& image = static_cast<const Image&>(control);
-        const QPixmap& pixmap = pictures_.pixmap(image.Picture);
+        const QPixmap& pixmap = pictures_.pixmap(image.Picture, ratio);
         if (pixmap.isNull())
             break;
         if (image.Stretch) {

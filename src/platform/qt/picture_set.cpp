@@ -6,26 +6,51 @@
 namespace zubble::platform {
 namespace {
 
-// The one place that reads a picture file.
-QPixmap load(PictureName name)
+// From this device-pixel ratio on, a picture drawn at twice its size shows
+// finer than the picture itself, pixel-doubled.
+constexpr qreal kDoubleSizeFromRatio = 1.5;
+
+// Qt's naming of a picture drawn at twice the size: "x@2x.png" beside "x.png".
+std::string doubleSizeName(PictureName name)
 {
-    const QImage image(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    const std::size_t dot = name.rfind('.');
+    if (dot == PictureName::npos)
+        return std::string(name) + "@2x";
+    return std::string(name.substr(0, dot)) + "@2x" + std::string(name.substr(dot));
+}
+
+// The one place that reads a picture file. A picture at twice the size is
+// optional; a named picture is not.
+QPixmap load(PictureName name, qreal ratio)
+{
+    QImage image(QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (image.isNull()) {
-        qWarning("No picture %.*s among the resources", int(name.size()), name.data());
+        if (ratio == 1)
+            qWarning("No picture %.*s among the resources", int(name.size()), name.data());
         return {};
     }
+    image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
 
-const QPixmap& PictureSet::pixmap(PictureName name)
+const QPixmap& PictureSet::pixmap(PictureName name, qreal deviceRatio)
 {
     if (name.empty())
         return none_;
+    if (deviceRatio >= kDoubleSizeFromRatio) {
+        if (const QPixmap& fine = cached(doubleSizeName(name), 2); !fine.isNull())
+            return fine;
+    }
+    return cached(name, 1);
+}
+
+const QPixmap& PictureSet::cached(PictureName name, qreal ratio)
+{
     auto found = loaded_.find(name);
     if (found == loaded_.end())
-        found = loaded_.emplace(std::string(name), load(name)).first;
+        found = loaded_.emplace(std::string(name), load(name, ratio)).first;
     return found->second;
 }
 

@@ -17,10 +17,14 @@ namespace zubble::platform {
 class PictureSet final {
 public:
     // A null pixmap for an empty name, and for a name with no picture behind it.
-    const QPixmap& pixmap(PictureName name);
+    // On a screen of device-pixel ratio 1.5 or more, the picture drawn at twice
+    // its size where there is one ("name@2x.png").
+    const QPixmap& pixmap(PictureName name, qreal deviceRatio = 1);
     QIcon icon(const std::vector<PictureName>& sizes);
 
 private:
+    const QPixmap& cached(PictureName name, qreal ratio);
+
     std::map<std::string, QPixmap, std::less<>> loaded_;
     QPixmap none_;
 };
