@@ -1,0 +1,127 @@
+// A minute of seeded random play on a real desktop, run on the sanitized
+// build: whatever a player does with keys, menus, boxes and windows, the game
+// stays up, the sanitizers stay silent, Esc still pauses and Ctrl+X ends it.
+#include "game_on_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zubble {
+namespace {
+
+using testing::GameOnScreen;
+
+constexpr double kSessionSeconds = 60;
+constexpr unsigned kSeed = 20261212;
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(RandomSession, AMinuteOfEverythingUnderOpenbox)
+{
+    const std::string errors = "/tmp/zubble-session-" + std::to_string(getpid()) + ".log";
+    GameOnScreen g;
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true, errors));
+    std::mt19937 random(kSeed);
+    const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    const auto keys = [&](const char* k) { return [&g, k] { g.x.key(k); }; };
+    const auto box = [&]() -> unsigned long {
+        const std::string found = g.x.run("xdotool search --onlyvisible --name "
+                                          "'^(Lives Left:.*|Only .*|Game Over|New Game|About Zubble|Zubble for Dummies)$'");
+        return found.empty() ? 0 : std::stoul(found);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"Up", keys("Up")}, {"Down", keys("Down")}, {"Left", keys("Left")}, {"Right", keys("Right")},
+        {"Esc", keys("Escape")}, {"Ctrl+P", keys("ctrl+p")}, {"Ctrl+N", keys("ctrl+n")},
+        {"Ctrl+R", keys("ctrl+r")}, {"Ctrl+A", keys("ctrl+a")}, {"a letter", keys("f")},
+        {"Alt+F, Esc", [&] { g.x.key("alt+f"); g.x.key("Escape"); }},
+        {"Alt+H, Esc, Esc", [&] { g.x.key("alt+h"); g.x.key("Escape Escape"); }},
+        {"File by click, board click", [&] {
+             g.clickInLevel(GameOnScreen::kFileMenu);
+             g.clickInLevel({150, 200});
+         }},
+        {"Help, Rules by click", [&] {
+             g.clickInLevel(GameOnScreen::kHelpMenu);
+             g.clickInLevel(GameOnScreen::kRulesItem);
+         }},
+        {"box: Return", [&] {
+             if (const unsigned long b = box())
+                 g.x.run("xdotool windowactivate --sync " + std::to_string(b) + " key Return");
+         }},
+        {"box: Esc", [&] {
+             if (const unsigned long b = box())
+                 g.x.run("xdotool windowactivate --sync " + std::to_string(b) + " key Escape");
+         }},
+        {"box: click OK", [&] {
+             if (const unsigned long b = box()) {
+                 const QRect r = g.x.inside(b);
+                 g.x.click(r.right() - 45, r.bottom() - 20);
+             }
+         }},
+        {"box: close from its title bar", [&] {
+             if (const unsigned long b = box()) {
+                 const QRect f = g.x.frame(b);
+                 g.x.click(f.right() - 9, f.top() + 10);
+             }
+         }},
+        {"a speed", [&] {
+             const QRect s = g.x.inside(g.speed);
+             g.x.click(s.x() + 20, s.y() + 16 + 40 * pick(5));
+         }},
+        {"close the speed window", [&] {
+             const QRect f = g.x.frame(g.speed);
+             g.x.click(f.right() - 9, f.top() + 10);
+         }},
+        {"move the speed window", [&] {
+             g.x.run("xdotool windowmove " + std::to_string(g.speed) + " " + std::to_string(pick(800))
+                 + " " + std::to_string(pick(500)));
+         }},
+        {"move the level window", [&] {
+             g.x.run("xdotool windowmove " + std::to_string(g.level) + " " + std::to_string(pick(300))
+                 + " " + std::to_string(pick(250)));
+         }},
+    };
+
+    const auto started = std::chrono::steady_clock::now();
+    std::string done;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+        < kSessionSeconds) {
+        const auto& [what, act] = actions[std::size_t(pick(int(actions.size())))];
+        done += std::string(what) + "; ";
+        act();
+        g.x.run("sleep 0." + std::to_string(5 + pick(25)));
+        ASSERT_EQ(waitpid(g.game, nullptr, WNOHANG), 0) << "the game ended after: " << done;
+        // The windows in play, after level switches and a closed speed window.
+        if (const unsigned long level = g.x.findWindow("Zubble", 0.2))
+            g.level = level;
+        if (const unsigned long speed = g.x.findWindow("Select Speed", 0.2))
+            g.speed = speed;
+    }
+    g.answerBoxes();
+    g.x.run("xdotool windowactivate --sync " + std::to_string(g.level));
+    g.pointAtBoard();
+    // The last action may have left the menu bar in keyboard navigation,
+    // which by desktop convention takes one Esc to leave.
+    EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePause()) << "after: " << done;
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+    const std::string report = contentsOf(errors);
+    std::remove(errors.c_str());
+    EXPECT_EQ(report.find("runtime error"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Sanitizer"), std::string::npos) << report;
+}
+
+} // namespace
+} // namespace zubble
