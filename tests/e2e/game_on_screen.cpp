@@ -57,12 +57,19 @@ GameOnScreen::~GameOnScreen()
 
 int GameOnScreen::endWithCtrlX()
 {
-    answerBoxes();
-    pointAtBoard();
-    x.run(std::string("xdotool ") + (windowManager_ ? "windowactivate --sync " : "windowfocus ")
-        + std::to_string(level));
-    x.key("ctrl+x");
-    const int status = x.waitForExit(game, 10);
+    // A box that came up meanwhile (the ghosts go on) takes the key: answer
+    // it and press again.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
+        answerBoxes();
+        pointAtBoard();
+        x.run(std::string("xdotool ") + (windowManager_ ? "windowactivate --sync " : "windowfocus ")
+            + std::to_string(level));
+        x.key("ctrl+x");
+        status = x.waitForExit(game, 4, /*killAtTheEnd=*/false);
+    }
+    if (status == -1)
+        x.waitForExit(game, 0);
     game = -1;
     return status;
 }

@@ -122,7 +122,7 @@ bool XSession::startWindowManager()
     return false;
 }
 
-int XSession::waitForExit(pid_t pid, double seconds)
+int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 {
     for (double waited = 0; waited < seconds; waited += 0.05) {
         int status = 0;
@@ -130,8 +130,10 @@ int XSession::waitForExit(pid_t pid, double seconds)
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         sleepFor(0.05);
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    if (killAtTheEnd) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     return -1;
 }
 

@@ -24,8 +24,9 @@ public:
     // Starts a program on this display; returns its process id. Its standard
     // error goes to `errorLog` when one is given.
     pid_t launch(const std::string& program, const std::string& errorLog = {});
-    // Waits up to `seconds` for the process to end; its exit status, or -1.
-    int waitForExit(pid_t pid, double seconds);
+    // Waits up to `seconds` for the process to end; its exit status, or -1
+    // (and then it is killed, unless told otherwise).
+    int waitForExit(pid_t pid, double seconds, bool killAtTheEnd = true);
 
     // Starts a window manager (openbox) that decorates and places windows as
     // a desktop does; false when there is none here.

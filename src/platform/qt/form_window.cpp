@@ -34,6 +34,8 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form)
         // bar hands it back when a menu closes; its keys reach keyPressEvent.
         canvas_->setFocusPolicy(Qt::StrongFocus);
         canvas_->setFocus();
+        if (!form.menus.empty())
+            menuBar()->installEventFilter(this);
     }
     if (!form.menus.empty())
         buildMenus();
@@ -100,7 +102,7 @@ std::optional<QMargins> FormWindow::knownFrame() const
     return frame;
 }
 
-QMargins FormWindow::frame() const { return knownFrame().value_or(desktop_.frameGuess()); }
+QMargins FormWindow::decoration() const { return knownFrame().value_or(desktop_.frameGuess()); }
 
 // Worked out from the client area, which Qt knows at once after a move, while
 // its own idea of the frame follows the window manager's answer.
@@ -108,10 +110,10 @@ QPoint FormWindow::framePosition() const
 {
     if (wantedFrame_)
         return *wantedFrame_;
-    return geometry().topLeft() - QPoint(frame().left(), frame().top());
+    return geometry().topLeft() - QPoint(decoration().left(), decoration().top());
 }
 
-int FormWindow::frameWidth() const { return width() + frame().left() + frame().right(); }
+int FormWindow::frameWidth() const { return width() + decoration().left() + decoration().right(); }
 
 // The speed window is docked on every tick: ask the window system only when
 // the place really changes.
@@ -124,18 +126,18 @@ void FormWindow::moveFrameTo(QPoint position)
         return;
     }
     wantedFrame_.reset();
-    setGeometry(QRect(position + QPoint(frame().left(), frame().top()), size()));
+    setGeometry(QRect(position + QPoint(decoration().left(), decoration().top()), size()));
 }
 
 // A window never shown has no frame yet, so Qt would put its client area
 // where the game meant its frame. Its frame will be like the others'. Client
 // geometry is the one Qt reads alike before and after the window exists.
-void FormWindow::placeForFirstShow(const QMargins& frameGuess)
+void FormWindow::placeForFirstShow()
 {
     adjustSize();
     QPoint client;
     if (wantedFrame_) {
-        client = *wantedFrame_ + QPoint(frameGuess.left(), frameGuess.top());
+        client = *wantedFrame_ + QPoint(decoration().left(), decoration().top());
     } else if (form_.firstClientPosition) {
         // The game gives the corner of the area below the menu bar.
         const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
@@ -147,10 +149,10 @@ void FormWindow::placeForFirstShow(const QMargins& frameGuess)
     setGeometry(QRect(client, size()));
 }
 
-void FormWindow::showNow(const QMargins& frameGuess)
+void FormWindow::showNow()
 {
     if (!shownOnce_)
-        placeForFirstShow(frameGuess);
+        placeForFirstShow();
     shownOnce_ = true;
     show();
 }
@@ -196,6 +198,19 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     desktop_.dispatch([this, code, shift] { form_.KeyDown(code, shift); });
 }
 
+// The menu bar keeps the keyboard only while the player walks its menus (an
+// item is highlighted); any other key belongs to the board, so a plain letter
+// never opens a menu.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuWidget() && event->type() == QEvent::KeyPress && !menuBar()->activeAction()) {
+        canvas_->setFocus();
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 // The game decides what closing means; the window never closes by itself.
 void FormWindow::closeEvent(QCloseEvent* event)
 {
@@ -204,11 +219,6 @@ void FormWindow::closeEvent(QCloseEvent* event)
         if (form_.Unload)
             form_.Unload();
     });
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    return QMainWindow::eventFilter(watched, event);
 }
 
 FormWindowPeer::FormWindowPeer(QtDesktop& desktop, Form& form)

@@ -39,7 +39,7 @@ public:
 
     // What reaches the screen: shows (placing a window on its first show),
     // hides, focus, and a first place checked once the frame is known.
-    void showNow(const QMargins& frameGuess);
+    void showNow();
     // Shown, but not yet on screen.
     bool appearing() const;
     void focusIfAsked();
@@ -55,8 +55,9 @@ protected:
 private:
     void buildMenus();
     void syncChecks(QMenu& menu, int menuIndex);
-    void placeForFirstShow(const QMargins& frameGuess);
-    QMargins frame() const;
+    void placeForFirstShow();
+    // The frame's width on each side: known, or guessed from our other windows.
+    QMargins decoration() const;
 
     QtDesktop& desktop_;
     Form& form_;

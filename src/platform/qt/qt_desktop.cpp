@@ -55,7 +55,7 @@ void QtDesktop::applyWindowChanges()
     bool appearing = false;
     for (FormWindow* window : windows) {
         if (window->wantsShown() && !window->isVisible()) {
-            window->showNow(frameGuess());
+            window->showNow();
             appearingSince_.start();
         }
         appearing = appearing || window->appearing();
