@@ -14,7 +14,7 @@
 namespace zubble::platform {
 namespace {
 
-// Options are small: the speed window is only 83 pixels wide.
+// Option buttons stand in small windows: a small font keeps their captions whole.
 constexpr int kOptionFontPixels = 11;
 
 } // namespace

@@ -64,7 +64,8 @@ QColor FormPainter::colour(Colour c)
 
 QFont FormPainter::font(const FontSpec& wanted)
 {
-    QFont font(QString::fromLatin1(wanted.face));
+    QFont font;
+    font.setFamilies({QString::fromLatin1(wanted.face), QString::fromLatin1(wanted.substitute)});
     // Points at 96 dots per inch, so the panel looks the same on any screen.
     font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
     font.setBold(wanted.bold);

@@ -115,7 +115,7 @@ QPoint FormWindow::framePosition() const
 
 int FormWindow::frameWidth() const { return width() + decoration().left() + decoration().right(); }
 
-// The speed window is docked on every tick: ask the window system only when
+// A docked window is moved on every tick: ask the window system only when
 // the place really changes.
 void FormWindow::moveFrameTo(QPoint position)
 {

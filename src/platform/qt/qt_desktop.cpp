@@ -5,7 +5,6 @@
 #include "platform/qt/message_box.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QTime>
 
 #include <algorithm>
@@ -21,8 +20,6 @@ QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) {
     // The game decides when it ends, not the last window: a closing message
     // box must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("QUAKE"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Juniper-Normal"), QStringLiteral("DejaVu Sans"));
     Randomize();
 }
 
