@@ -35,22 +35,22 @@ QPixmap load(PictureName name, qreal ratio)
 
 } // namespace
 
+// Painting asks for pictures all the time: each is looked up by the name the
+// game gave, at both sizes, and read from its file only the first time.
 const QPixmap& PictureSet::pixmap(PictureName name, qreal deviceRatio)
 {
     if (name.empty())
         return none_;
     if (deviceRatio >= kDoubleSizeFromRatio) {
-        if (const QPixmap& fine = cached(doubleSizeName(name), 2); !fine.isNull())
-            return fine;
+        auto fine = doubleSize_.find(name);
+        if (fine == doubleSize_.end())
+            fine = doubleSize_.emplace(std::string(name), load(doubleSizeName(name), 2)).first;
+        if (!fine->second.isNull())
+            return fine->second;
     }
-    return cached(name, 1);
-}
-
-const QPixmap& PictureSet::cached(PictureName name, qreal ratio)
-{
     auto found = loaded_.find(name);
     if (found == loaded_.end())
-        found = loaded_.emplace(std::string(name), load(name, ratio)).first;
+        found = loaded_.emplace(std::string(name), load(name, 1)).first;
     return found->second;
 }
 

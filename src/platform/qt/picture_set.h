@@ -23,9 +23,9 @@ public:
     QIcon icon(const std::vector<PictureName>& sizes);
 
 private:
-    const QPixmap& cached(PictureName name, qreal ratio);
-
     std::map<std::string, QPixmap, std::less<>> loaded_;
+    // By the same names: the pictures drawn at twice the size, or null.
+    std::map<std::string, QPixmap, std::less<>> doubleSize_;
     QPixmap none_;
 };
 
