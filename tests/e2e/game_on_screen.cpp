@@ -86,12 +86,18 @@ void GameOnScreen::clickInLevel(QPoint at)
     x.click(corner.x() + at.x(), corner.y() + at.y());
 }
 
-bool GameOnScreen::answerBoxes()
+unsigned long GameOnScreen::openBox()
 {
     const auto boxes = windowsIn(x.run(std::string("xdotool search --onlyvisible --name '^") + kBoxTitles + "$'"));
-    if (boxes.empty())
+    return boxes.empty() ? 0 : boxes.front();
+}
+
+bool GameOnScreen::answerBoxes()
+{
+    const unsigned long box = openBox();
+    if (box == 0)
         return false;
-    x.run("xdotool windowfocus " + std::to_string(boxes.front()) + " key Return");
+    x.run("xdotool windowfocus " + std::to_string(box) + " key Return");
     pause(0.3);
     answerBoxes(); // a game over's box is followed by New Game's
     pointAtBoard();

@@ -40,6 +40,9 @@ public:
     void pointAtBoard();
     void clickInLevel(QPoint at);
 
+    // The box the game has open (a lost life's, a game over's, New Game's,
+    // Rules', About's), or 0.
+    unsigned long openBox();
     // Answers any box the game has open with Return (a lost life's, a game
     // over's, New Game's, Rules', About's); whether there was one.
     bool answerBoxes();

@@ -38,11 +38,7 @@ TEST(RandomSession, AMinuteOfEverythingUnderOpenbox)
     std::mt19937 random(kSeed);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     const auto keys = [&](const char* k) { return [&g, k] { g.x.key(k); }; };
-    const auto box = [&]() -> unsigned long {
-        const std::string found = g.x.run("xdotool search --onlyvisible --name "
-                                          "'^(Lives Left:.*|Only .*|Game Over|New Game|About Zubble|Zubble for Dummies)$'");
-        return found.empty() ? 0 : std::stoul(found);
-    };
+    const auto box = [&] { return g.openBox(); };
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
         {"Up", keys("Up")}, {"Down", keys("Down")}, {"Left", keys("Left")}, {"Right", keys("Right")},
         {"Esc", keys("Escape")}, {"Ctrl+P", keys("ctrl+p")}, {"Ctrl+N", keys("ctrl+n")},

@@ -11,6 +11,21 @@
 #include <cmath>
 
 namespace zubble::platform {
+namespace {
+
+// Counts a game handler as running for as long as it runs, however it ends.
+class HandlerRunning final {
+public:
+    explicit HandlerRunning(int& count) : count_(count) { ++count_; }
+    ~HandlerRunning() { --count_; }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+
+private:
+    int& count_;
+};
+
+} // namespace
 
 QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) { dispatch(h); })
 {
@@ -57,10 +72,9 @@ void QtDesktop::applyWindowChanges()
         }
         appearing = appearing || window->appearing();
     }
-    const bool waiting = appearing && appearingSince_.elapsed() < kMaxWaitToAppearMs;
-    if (waiting)
+    if (appearing && appearingSince_.elapsed() < kMaxWaitToAppearMs) {
         lookAgain_.start();
-    if (!waiting) {
+    } else {
         for (FormWindow* window : windows)
             if (!window->wantsShown() && window->isVisible())
                 window->hide();
@@ -136,11 +150,9 @@ void QtDesktop::dispatch(const std::function<void()>& handler)
     if (ended_)
         return;
     try {
-        ++handlersRunning_;
+        const HandlerRunning running(handlersRunning_);
         handler();
-        --handlersRunning_;
     } catch (const ProgramEnded&) {
-        --handlersRunning_;
         return;
     }
     if (ended_)
