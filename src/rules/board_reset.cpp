@@ -4,6 +4,8 @@
 #include "screen/level_screen.h"
 #include "screen/panel_start.h"
 
+#include <string>
+
 namespace zubble {
 
 // The player first, then ghosts 0 to 3, each Left before Top.
@@ -25,11 +27,13 @@ void refillBoard(LevelScreen& screen)
         dot.Visible = true;
 }
 
+// Each caption is made whole and moved in, rather than copied into the old
+// text in place, which GCC 12 at -O3 misreads as an overlapping copy.
 void resetPanel(LevelScreen& screen)
 {
-    screen.lbllife.Caption = kStartLives;
-    screen.lblScore.Caption = kStartScore;
-    screen.lblLevel.Caption = kStartLevel;
+    screen.lbllife.Caption = std::string(kStartLives);
+    screen.lblScore.Caption = std::string(kStartScore);
+    screen.lblLevel.Caption = std::string(kStartLevel);
 }
 
 } // namespace zubble

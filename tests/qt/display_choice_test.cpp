@@ -65,8 +65,9 @@ TEST(DisplayChoice, AsksForXWaylandOnlyOnWaylandWithAnXServerAndNoChoiceMade)
         Environment::set("QT_QPA_PLATFORM", c.platform);
         preferXWayland();
         EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.expected != nullptr);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.expected));
+        }
     }
 }
 
