@@ -1,5 +1,6 @@
-// The real game on a desktop as players meet it: under a window manager
-// (openbox), which frames, places and focuses windows, and without one.
+// The real game on a desktop as players meet it: under the window managers
+// of the desktops players run, which frame, place and focus windows each its
+// own way, and without one.
 #include "game_on_screen.h"
 
 #include <QFont>
@@ -14,40 +15,47 @@
 namespace zubble {
 namespace {
 
+using testing::Desktop;
 using testing::GameOnScreen;
 
-class OnADesktop : public ::testing::TestWithParam<bool> {
+class OnADesktop : public ::testing::TestWithParam<Desktop> {
 protected:
-    GameOnScreen g;
-    bool windowManager() const { return GetParam(); }
+    GameOnScreen g{GetParam()};
 };
 
-std::string desktopName(const ::testing::TestParamInfo<bool>& info)
-{
-    return info.param ? "UnderOpenbox" : "WithoutWindowManager";
-}
+// The same, where a window manager frames the windows and can minimise them.
+class UnderAWindowManager : public OnADesktop {};
+
+std::string nameOf(const ::testing::TestParamInfo<Desktop>& info) { return testing::desktopName(info.param); }
 
 // The level window keeps its outer place through every change of screens,
 // the first one to a window never shown before included; its client area
 // does not move by a pixel, and the speed window stays docked.
 TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
 {
-    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     const QRect client = g.x.inside(g.level);
     g.expectDocked();
-    for (int next = 2; next <= 4; ++next) {
+    const auto up = [&](int next) {
         ASSERT_TRUE(g.upToTheNextLevel()) << "no switch to level " << next;
         EXPECT_EQ(g.x.inside(g.level), client) << "level " << next;
         g.expectDocked();
-    }
-    // New Game on level 4 (the second screen) goes back to the first one.
-    const unsigned long second = g.level;
-    g.x.key("ctrl+n");
-    g.level = g.levelInPlay(second);
-    ASSERT_NE(g.level, 0u);
-    g.answerBoxes();
-    EXPECT_EQ(g.x.inside(g.level), client) << "after New Game";
-    g.expectDocked();
+    };
+    // New Game on the second screen goes back to the first one.
+    const auto newGame = [&](int from) {
+        const unsigned long second = g.level;
+        g.x.key("ctrl+n");
+        g.level = g.levelInPlay(second);
+        ASSERT_NE(g.level, 0u) << "New Game on level " << from;
+        g.answerBoxes();
+        EXPECT_EQ(g.x.inside(g.level), client) << "after New Game on level " << from;
+        g.expectDocked();
+    };
+    up(2);
+    newGame(2);
+    for (int next = 2; next <= 4; ++next)
+        up(next);
+    newGame(4);
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
@@ -55,7 +63,7 @@ TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
 // replaces goes: no moment shows no level window at all.
 TEST_P(OnADesktop, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
 {
-    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     for (int next = 2; next <= 3; ++next) {
         const unsigned long source = g.level;
         const unsigned long sourceFrame = g.x.topLevelOf(source);
@@ -84,7 +92,7 @@ TEST_P(OnADesktop, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
 // Leaving keyboard navigation of the menu bar may take one Esc, no more.
 TEST_P(OnADesktop, EscPausesAfterTheMenusWereUsed)
 {
-    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, windowManager()));
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
     struct MenuUse {
         const char* what;
         std::function<void()> act;
@@ -137,7 +145,7 @@ constexpr int kButtonRowHeight = 40;
 // Every box shows its whole title and keeps even margins around its text.
 TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
 {
-    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN, windowManager()));
+    ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     const auto check = [&](const char* keys, const std::string& title) {
         SCOPED_TRACE(title);
         g.answerBoxes();
@@ -146,8 +154,8 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
         ASSERT_NE(box, 0u);
         EXPECT_GE(g.x.frame(box).width(), titleWidth(title) + kTitleBarExtras);
         // The text's dark pixels, above the OK button, stand in the middle.
-        const QRect inside = g.x.inside(box);
-        const QImage picture = g.x.screen().copy(inside.adjusted(0, 0, 0, -kButtonRowHeight));
+        const QImage whole = g.x.picture(box);
+        const QImage picture = whole.copy(whole.rect().adjusted(0, 0, 0, -kButtonRowHeight));
         int left = picture.width(), right = -1;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
@@ -169,30 +177,30 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
 
 // A box never stands alone on the screen: a lost life's box that opens while
 // the level window is minimised brings the window back with it.
-TEST(UnderOpenbox, ABoxBringsBackItsMinimisedLevelWindow)
+TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
 {
-    GameOnScreen g;
-    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true));
-    // Very Fast, on the run, minimised: the ghosts soon take a life. A life
-    // lost before the window was down does not count; then again.
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
+    // Very Fast, on the run, minimised: the ghosts soon take a life.
     const QRect speed = g.x.inside(g.speed);
     g.x.click(speed.x() + 20, speed.y() + 160 + 16);
-    const std::string lifeBoxes = "xdotool search --name '^(Lives Left:  .|Only 1 life left!)$'";
+    const std::string lifeBox = "(Lives Left:  .|Only 1 life left!)";
     unsigned long lost = 0;
     for (int attempt = 0; attempt < 5 && lost == 0; ++attempt) {
-        g.x.run("xdotool windowactivate --sync " + std::to_string(g.level));
+        g.x.activate(g.level);
         g.answerBoxes();
         g.x.key("Down");
-        g.x.run("xdotool windowminimize " + std::to_string(g.level) + " sleep 0.3");
-        if (!g.x.run(lifeBoxes).empty())
+        g.x.run("xdotool windowminimize " + std::to_string(g.level));
+        const bool down = g.x.waitForState(g.level, "Iconic", 5);
+        // A box looked for after the window was seen down: if none is there
+        // now, none brought the window back before. A life lost before the
+        // window was down does not count; then again.
+        if (!g.x.run("xdotool search --name '^" + lifeBox + "$'").empty())
             continue;
-        ASSERT_EQ(g.x.state(g.level), "Iconic");
-        lost = g.x.findWindow("(Lives Left:  .|Only 1 life left!)", 60);
+        ASSERT_TRUE(down) << "the level window was not minimised: " << g.x.state(g.level);
+        lost = g.x.findWindow(lifeBox, 60);
     }
     ASSERT_NE(lost, 0u) << "no life was lost while the window was minimised";
-    for (double waited = 0; waited < 2 && g.x.state(g.level) != "Normal"; waited += 0.1)
-        g.x.run("sleep 0.1");
-    EXPECT_EQ(g.x.state(g.level), "Normal");
+    EXPECT_TRUE(g.x.waitForState(g.level, "Normal", 5)) << g.x.state(g.level);
     EXPECT_EQ(g.x.state(lost), "Normal");
     std::string title = g.x.run("xdotool getwindowname " + std::to_string(lost));
     title.erase(title.find_last_not_of('\n') + 1);
@@ -200,7 +208,9 @@ TEST(UnderOpenbox, ABoxBringsBackItsMinimisedLevelWindow)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::Bool(), desktopName);
+INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::ValuesIn(testing::allDesktops()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
+    ::testing::ValuesIn(testing::windowManagerDesktops()), nameOf);
 
 } // namespace
 } // namespace zubble

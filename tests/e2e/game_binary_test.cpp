@@ -42,9 +42,14 @@ protected:
     testing::GameOnScreen g;
     XSession& x = g.x;
 
-    void SetUp() override { ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/false)); }
-    QPointF player() { return playerCentre(x.screen(), x.geometry(g.level)); }
-    QImage levelPicture() { return x.screen().copy(x.geometry(g.level)); }
+    void SetUp() override { ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN)); }
+    QImage levelPicture() { return x.picture(g.level); }
+    // In the level window's own pixels.
+    QPointF player()
+    {
+        const QImage window = levelPicture();
+        return playerCentre(window, window.rect());
+    }
     void choose(int optionTop)
     {
         const QRect s = x.geometry(g.speed);
@@ -59,8 +64,7 @@ protected:
     // a second, timed from screenshot to screenshot.
     double run(double seconds)
     {
-        const QRect area = x.geometry(g.level);
-        const double clientTop = area.bottom() + 1 - 425;
+        const double clientTop = x.geometry(g.level).height() - 425;
         const double highest = clientTop + 1840 / 15.0 + 17.5;
         const double lowest = clientTop + 5680 / 15.0 + 17.5;
         const QPointF here = player();
@@ -132,12 +136,15 @@ TEST_F(GameBinary, PlaysFromTheKeyboardAndEndsWithCtrlX)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
+class GameBinaryOnADesktop : public ::testing::TestWithParam<testing::Desktop> {};
+
 // Under a window manager the windows have frames: the speed window's frame
-// stands against the level window's frame, and follows it when it is dragged.
-TEST(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
+// stands against the level window's frame, and follows it when it is dragged,
+// paused or not.
+TEST_P(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
 {
-    testing::GameOnScreen g;
-    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true));
+    testing::GameOnScreen g(GetParam());
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
     XSession& x = g.x;
     pause(0.2);
     // The client area first stands 36 pixels from the screen's left edge and
@@ -155,8 +162,20 @@ TEST(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
     x.run("xdotool windowmove " + std::to_string(g.speed) + " 20 20"); // dragged away
     pause(0.3);
     g.expectDocked();
+    // Paused, nothing on the board moves, but the speed window still follows.
+    EXPECT_TRUE(g.escTogglesThePause());
+    x.run("xdotool windowmove " + std::to_string(g.level) + " 100 150");
+    pause(0.3);
+    g.expectDocked();
+    x.run("xdotool windowmove " + std::to_string(g.speed) + " 600 400");
+    pause(0.3);
+    g.expectDocked();
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, GameBinaryOnADesktop,
+    ::testing::ValuesIn(testing::windowManagerDesktops()),
+    [](const auto& info) { return testing::desktopName(info.param); });
 
 } // namespace
 } // namespace zubble

@@ -26,15 +26,10 @@ std::vector<unsigned long> windowsIn(const std::string& listing)
 
 } // namespace
 
-bool GameOnScreen::start(const std::string& program, bool windowManager, const std::string& errorLog)
+bool GameOnScreen::start(const std::string& program, const std::string& errorLog)
 {
-    if (!x.ready()) {
-        ADD_FAILURE() << "Xvfb is installed here, but no X server started";
-        return false;
-    }
-    windowManager_ = windowManager;
-    if (windowManager && !x.startWindowManager()) {
-        ADD_FAILURE() << "openbox did not start on the test's X server";
+    if (!x.failure().empty()) {
+        ADD_FAILURE() << x.failure();
         return false;
     }
     game = x.launch(program, errorLog);
@@ -44,9 +39,23 @@ bool GameOnScreen::start(const std::string& program, bool windowManager, const s
         ADD_FAILURE() << "the game did not come up: " << program;
         return false;
     }
-    pause(0.3);
     pointAtBoard();
+    // A game started from a menu or a terminal has the keyboard.
+    if (!hasKeyboard()) {
+        ADD_FAILURE() << "the level window never got the keyboard";
+        return false;
+    }
     return true;
+}
+
+bool GameOnScreen::hasKeyboard(double seconds)
+{
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        if (x.focus() == level)
+            return true;
+        pause(0.05);
+    }
+    return x.focus() == level;
 }
 
 GameOnScreen::~GameOnScreen()
@@ -63,8 +72,10 @@ int GameOnScreen::endWithCtrlX()
     for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
         answerBoxes();
         pointAtBoard();
-        x.run(std::string("xdotool ") + (windowManager_ ? "windowactivate --sync " : "windowfocus ")
-            + std::to_string(level));
+        if (x.hasWindowManager())
+            x.activate(level);
+        else
+            x.run("xdotool windowfocus " + std::to_string(level));
         x.key("ctrl+x");
         status = x.waitForExit(game, 4, /*killAtTheEnd=*/false);
     }
@@ -98,15 +109,25 @@ bool GameOnScreen::answerBoxes()
     if (box == 0)
         return false;
     x.run("xdotool windowfocus " + std::to_string(box) + " key Return");
-    pause(0.3);
-    answerBoxes(); // a game over's box is followed by New Game's
+    // The box goes and the keyboard goes back to the board, unless the next
+    // box comes up: a game over's box is followed by New Game's.
+    for (double waited = 0; waited < kBoxSeconds; waited += 0.05) {
+        const unsigned long next = openBox();
+        if ((next != 0 && next != box) || (next == 0 && hasKeyboard(0)))
+            break;
+        pause(0.05);
+    }
+    answerBoxes();
     pointAtBoard();
     return true;
 }
 
 std::optional<bool> GameOnScreen::boardRuns()
 {
-    const auto board = [&] { return x.screen().copy(x.inside(level).adjusted(0, kMenuBarHeight, 0, 0)); };
+    const auto board = [&] {
+        const QImage window = x.picture(level);
+        return window.copy(window.rect().adjusted(0, kMenuBarHeight, 0, 0));
+    };
     if (answerBoxes())
         return std::nullopt;
     const QImage before = board();

@@ -22,6 +22,10 @@ public:
     static constexpr QPoint kHelpMenu{59, 8};
     static constexpr QPoint kRulesItem{84, 30};
     static constexpr int kMenuBarHeight = 19;
+    // How long a box may take to go once answered.
+    static constexpr double kBoxSeconds = 3;
+
+    explicit GameOnScreen(Desktop desktop = Desktop::None) : x(desktop) {}
 
     XSession x;
     pid_t game = -1;
@@ -29,11 +33,14 @@ public:
     unsigned long speed = 0;
 
     // Starts the game; false (with the reason in a test failure) if it could
-    // not. A test that cannot start its X server fails: it never skips.
-    bool start(const std::string& program, bool windowManager, const std::string& errorLog = {});
+    // not. A test that cannot start its desktop fails: it never skips.
+    bool start(const std::string& program, const std::string& errorLog = {});
     // Ends the game with Ctrl+X; its exit status.
     int endWithCtrlX();
     ~GameOnScreen();
+
+    // Whether the level window has the keyboard, or gets it within `seconds`.
+    bool hasKeyboard(double seconds = 5);
 
     // The keys go where the pointer is when there is no window manager: the
     // hand goes back over the board, as a player's does.
@@ -61,9 +68,6 @@ public:
 
     // The speed window's frame stands against the level window's frame.
     void expectDocked();
-
-private:
-    bool windowManager_ = false;
 };
 
 } // namespace zubble::testing

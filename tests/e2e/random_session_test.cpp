@@ -30,11 +30,13 @@ std::string contentsOf(const std::string& path)
     return text.str();
 }
 
-TEST(RandomSession, AMinuteOfEverythingUnderOpenbox)
+class RandomSession : public ::testing::TestWithParam<testing::Desktop> {};
+
+TEST_P(RandomSession, AMinuteOfEverything)
 {
-    const std::string errors = "/tmp/zubble-session-" + std::to_string(getpid()) + ".log";
-    GameOnScreen g;
-    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, /*windowManager=*/true, errors));
+    GameOnScreen g(GetParam());
+    const std::string errors = g.x.folder() + "/sanitizers.log";
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN, errors));
     std::mt19937 random(kSeed);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     const auto keys = [&](const char* k) { return [&g, k] { g.x.key(k); }; };
@@ -54,12 +56,16 @@ TEST(RandomSession, AMinuteOfEverythingUnderOpenbox)
              g.clickInLevel(GameOnScreen::kRulesItem);
          }},
         {"box: Return", [&] {
-             if (const unsigned long b = box())
-                 g.x.run("xdotool windowactivate --sync " + std::to_string(b) + " key Return");
+             if (const unsigned long b = box()) {
+                 g.x.activate(b);
+                 g.x.key("Return");
+             }
          }},
         {"box: Esc", [&] {
-             if (const unsigned long b = box())
-                 g.x.run("xdotool windowactivate --sync " + std::to_string(b) + " key Escape");
+             if (const unsigned long b = box()) {
+                 g.x.activate(b);
+                 g.x.key("Escape");
+             }
          }},
         {"box: click OK", [&] {
              if (const unsigned long b = box()) {
@@ -107,17 +113,22 @@ TEST(RandomSession, AMinuteOfEverythingUnderOpenbox)
             g.speed = speed;
     }
     g.answerBoxes();
-    g.x.run("xdotool windowactivate --sync " + std::to_string(g.level));
+    g.x.activate(g.level);
     g.pointAtBoard();
     // The last action may have left the menu bar in keyboard navigation,
     // which by desktop convention takes one Esc to leave.
     EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePause()) << "after: " << done;
     EXPECT_EQ(g.endWithCtrlX(), 0);
     const std::string report = contentsOf(errors);
-    std::remove(errors.c_str());
     EXPECT_EQ(report.find("runtime error"), std::string::npos) << report;
     EXPECT_EQ(report.find("Sanitizer"), std::string::npos) << report;
 }
+
+// Under openbox, and under GNOME on Wayland, where every window goes through
+// Xwayland.
+INSTANTIATE_TEST_SUITE_P(Desktops, RandomSession,
+    ::testing::Values(testing::Desktop::Openbox, testing::Desktop::GnomeWayland),
+    [](const auto& info) { return testing::desktopName(info.param); });
 
 } // namespace
 } // namespace zubble

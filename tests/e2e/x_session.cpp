@@ -2,124 +2,275 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/prctl.h>
+#include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
-extern char** environ;
+extern char** environ; // NOLINT: the environment the test was given
 
 namespace zubble::testing {
 namespace {
+
+constexpr double kServerStartSeconds = 20;
+constexpr double kEndSeconds = 5;
 
 void sleepFor(double seconds)
 {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// A word that a shell takes as it is.
+std::string quoted(const std::string& word)
+{
+    std::string text = "'";
+    for (const char c : word)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// Ends a process group: politely, then for sure. Its leader is ours to reap.
+void endGroup(pid_t leader)
+{
+    kill(-leader, SIGTERM);
+    for (double waited = 0; waited < kEndSeconds && running(leader); waited += 0.02)
+        sleepFor(0.02);
+    kill(-leader, SIGKILL); // what the leader left behind, or the leader itself
+    waitpid(leader, nullptr, 0);
+}
+
 } // namespace
 
-XSession::XSession()
+XSession::XSession(Desktop desktop) : desktop_(desktop)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-noreset", "-nolisten",
-        "tcp", nullptr};
-    const int spawned = posix_spawnp(
-        &server_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        server_ = -1;
-        close(fds[0]);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zubble-e2e-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        failure_ = "no folder for the run: " + std::string(std::strerror(errno));
         return;
     }
-    // Xvfb writes the display number it took, then a line feed, once it
-    // accepts clients; it gives up if the pipe closes before the line feed.
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (!number.empty() && c == '\n')
-        display_ = std::atoi(number.c_str());
+    folder_ = pattern;
+    for (const char* folder : {"home", "home/.cache", "home/.config", "runtime"})
+        mkdir(path(folder).c_str(), 0700);
+    if (!startBus())
+        return;
+    if (managerLaunch(desktop).isXServer) {
+        startMutterOnWayland();
+    } else if (startXvfb()) {
+        startWindowManager();
+    }
 }
 
 XSession::~XSession()
 {
-    if (watcher_ > 0) {
-        kill(watcher_, SIGTERM);
-        waitpid(watcher_, nullptr, 0);
-        std::remove(scratch("maps").c_str());
-    }
-    if (manager_ > 0) {
-        kill(manager_, SIGTERM);
-        waitpid(manager_, nullptr, 0);
-    }
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+    if (watcher_ > 0)
+        endGroup(watcher_);
+    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group)
+        endGroup(*group);
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
 }
 
-pid_t XSession::launch(const std::string& program, const std::string& errorLog)
+void XSession::fail(const std::string& why, const std::string& log)
 {
-    return spawn({program}, {}, errorLog);
+    failure_ = why;
+    if (!log.empty())
+        failure_ += "\n--- " + log + ":\n" + contentsOf(path(log));
 }
 
-pid_t XSession::spawn(
-    const std::vector<std::string>& command, const std::string& outputLog, const std::string& errorLog)
+// The session's own home, folders and bus for every program it starts, and
+// its display; nothing of the caller's desktop.
+std::vector<std::string> XSession::environment() const
 {
-    std::string displayVariable = "DISPLAY=" + display();
-    std::vector<char*> env;
+    static const char* const kOurs[] = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+        "HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS="};
+    std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0
-            && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
-            env.push_back(*e);
+        bool ours = false;
+        for (const char* name : kOurs)
+            ours = ours || entry.rfind(name, 0) == 0;
+        if (!ours)
+            env.push_back(entry);
     }
-    std::string platform = "QT_QPA_PLATFORM=xcb";
-    env.push_back(displayVariable.data());
-    env.push_back(platform.data());
-    env.push_back(nullptr);
+    env.push_back("HOME=" + path("home"));
+    env.push_back("XDG_CACHE_HOME=" + path("home/.cache"));
+    env.push_back("XDG_CONFIG_HOME=" + path("home/.config"));
+    env.push_back("XDG_RUNTIME_DIR=" + path("runtime"));
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    if (!bus_.empty())
+        env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_);
+    if (!display_.empty())
+        env.push_back("DISPLAY=" + display_);
+    if (!xauthority_.empty())
+        env.push_back("XAUTHORITY=" + xauthority_);
+    return env;
+}
+
+XSession::Started XSession::spawn(
+    const std::vector<std::string>& command, const std::string& logName, const std::string& errorLog)
+{
+    std::vector<std::string> env = environment();
+    for (const std::string& extra : managerLaunch(desktop_).environment)
+        if (command.front() == managerLaunch(desktop_).command.front())
+            env.push_back(extra);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!outputLog.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, outputLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!errorLog.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
+    const std::string log = path(logName);
+    const std::string& errors = errorLog.empty() ? log : errorLog;
+    // Only calls that are safe between fork and exec below.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A group of its own, so that what it starts ends with it; and it
+        // ends when the test does, however the test ends.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(127);
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return {pid, logName};
+}
+
+// A session bus of its own, as dbus-run-session gives, shared by the window
+// manager and the game: without one, a program that asks for the bus starts
+// one that outlives the test.
+bool XSession::startBus()
+{
+    const Started bus = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, "bus");
+    if (bus.pid <= 0) {
+        fail("dbus-daemon did not start");
+        return false;
+    }
+    groups_.push_back(bus.pid);
+    for (double waited = 0; waited < kServerStartSeconds && running(bus.pid); waited += 0.02) {
+        const std::string address = contentsOf(path(bus.log));
+        if (address.find('\n') != std::string::npos) {
+            bus_ = address.substr(0, address.find('\n'));
+            return true;
+        }
+        sleepFor(0.02);
+    }
+    fail("the session bus did not start", bus.log);
+    return false;
+}
+
+bool XSession::startXvfb()
+{
+    // Xvfb writes the display number it took, then a line feed, once it
+    // accepts clients.
+    const Started server = spawn(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"}, "display",
+        path("xvfb"));
+    if (server.pid <= 0) {
+        fail("Xvfb is installed here, but did not start");
+        return false;
+    }
+    groups_.push_back(server.pid);
+    for (double waited = 0; waited < kServerStartSeconds && running(server.pid); waited += 0.02) {
+        const std::string number = contentsOf(path(server.log));
+        if (!number.empty() && number.back() == '\n') {
+            display_ = ":" + number.substr(0, number.size() - 1);
+            return true;
+        }
+        sleepFor(0.02);
+    }
+    fail("Xvfb is installed here, but no X server started", "xvfb");
+    return false;
 }
 
 bool XSession::startWindowManager()
 {
-    if (run("command -v openbox").empty())
+    if (desktop_ == Desktop::None)
+        return true;
+    const ManagerLaunch launch = managerLaunch(desktop_);
+    const Started manager = spawn(launch.command, "manager");
+    if (manager.pid <= 0) {
+        fail(launch.command.front() + " could not be started");
         return false;
-    manager_ = launch("/usr/bin/openbox");
-    // Ready once it has claimed the screen.
-    for (double waited = 0; waited < 10; waited += 0.1) {
+    }
+    groups_.push_back(manager.pid);
+    return waitForWindowManager(manager.log);
+}
+
+bool XSession::startMutterOnWayland()
+{
+    const ManagerLaunch launch = managerLaunch(desktop_);
+    const Started mutter = spawn(launch.command, "manager");
+    if (mutter.pid <= 0) {
+        fail("mutter could not be started");
+        return false;
+    }
+    groups_.push_back(mutter.pid);
+    const std::string announcement = "Using public X11 display ";
+    for (double waited = 0; waited < kServerStartSeconds && running(mutter.pid) && xauthority_.empty();
+         waited += 0.05) {
+        const std::string log = contentsOf(path(mutter.log));
+        const std::size_t at = log.find(announcement);
+        if (at != std::string::npos) {
+            const std::size_t from = at + announcement.size();
+            display_ = log.substr(from, log.find_first_of(", \n", from) - from);
+            for (const auto& entry : std::filesystem::directory_iterator(path("runtime")))
+                if (entry.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
+                    xauthority_ = entry.path().string();
+        }
+        if (xauthority_.empty())
+            sleepFor(0.05);
+    }
+    if (xauthority_.empty()) {
+        fail("mutter started no Xwayland", mutter.log);
+        return false;
+    }
+    return waitForWindowManager(mutter.log);
+}
+
+// A manager is ready once it has claimed the screen.
+bool XSession::waitForWindowManager(const std::string& log)
+{
+    const pid_t manager = groups_.back();
+    for (double waited = 0; waited < kServerStartSeconds && running(manager); waited += 0.1) {
         if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
             return true;
         sleepFor(0.1);
     }
+    fail(managerLaunch(desktop_).command.front() + " did not take the screen", log);
     return false;
+}
+
+pid_t XSession::launch(const std::string& program, const std::string& errorLog)
+{
+    const Started started = spawn({program}, "program", errorLog);
+    return started.pid;
 }
 
 int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
@@ -131,7 +282,7 @@ int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
         sleepFor(0.05);
     }
     if (killAtTheEnd) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
     return -1;
@@ -139,7 +290,12 @@ int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 
 std::string XSession::run(const std::string& command)
 {
-    const std::string line = "DISPLAY=" + display() + " " + command + " 2>/dev/null";
+    std::string line = "env";
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        for (const std::string& entry : environment())
+            if (entry.rfind(std::string(name) + "=", 0) == 0)
+                line += " " + quoted(entry);
+    line += " sh -c " + quoted(command + " 2>/dev/null");
     std::string output;
     if (FILE* pipe = popen(line.c_str(), "r")) {
         char buffer[4096];
@@ -190,15 +346,22 @@ std::string XSession::state(unsigned long window)
     return text.substr(from, text.find('\n', from) - from);
 }
 
-std::string XSession::scratch(const char* what) const
+bool XSession::waitForState(unsigned long window, const std::string& wanted, double seconds)
 {
-    return "/tmp/zubble-e2e-" + std::to_string(getpid()) + "-" + display().substr(1) + "-" + what;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        if (state(window) == wanted)
+            return true;
+        sleepFor(0.05);
+    }
+    return state(window) == wanted;
 }
 
 void XSession::watchMaps()
 {
-    watcher_ = spawn({"xev", "-root", "-event", "substructure"}, scratch("maps"), "/dev/null");
-    sleepFor(0.3); // xev is listening once it has printed its first lines
+    watcher_ = spawn({"xev", "-root", "-event", "substructure"}, "maps").pid;
+    // xev is listening once it has printed its first lines.
+    for (double waited = 0; waited < 5 && contentsOf(path("maps")).empty(); waited += 0.02)
+        sleepFor(0.02);
 }
 
 // xev prints each event as a header line naming its kind, then a line with
@@ -206,13 +369,9 @@ void XSession::watchMaps()
 std::vector<XSession::MapEvent> XSession::mapEvents()
 {
     std::vector<MapEvent> events;
-    std::FILE* log = std::fopen(scratch("maps").c_str(), "r");
-    if (!log)
-        return events;
-    char line[1024];
+    std::istringstream log(contentsOf(path("maps")));
     int pending = 0; // 1 mapped, -1 unmapped, 0 none
-    while (std::fgets(line, sizeof line, log)) {
-        const std::string text = line;
+    for (std::string text; std::getline(log, text);) {
         if (text.rfind("MapNotify", 0) == 0)
             pending = 1;
         else if (text.rfind("UnmapNotify", 0) == 0)
@@ -224,7 +383,6 @@ std::vector<XSession::MapEvent> XSession::mapEvents()
             pending = 0;
         }
     }
-    std::fclose(log);
     return events;
 }
 
@@ -261,6 +419,16 @@ QRect XSession::frame(unsigned long window)
     return client.adjusted(-left, -top, right, bottom);
 }
 
+unsigned long XSession::focus()
+{
+    return std::strtoul(run("xdotool getwindowfocus").c_str(), nullptr, 10);
+}
+
+void XSession::activate(unsigned long window)
+{
+    run("timeout 5 xdotool windowactivate --sync " + std::to_string(window));
+}
+
 void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
 
 void XSession::click(int x, int y)
@@ -268,12 +436,12 @@ void XSession::click(int x, int y)
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
-QImage XSession::screen()
+QImage XSession::picture(unsigned long window)
 {
-    const std::string path = "/tmp/zubble-e2e-" + std::to_string(getpid()) + ".png";
-    run("import -window root png:" + path);
-    QImage image(QString::fromStdString(path));
-    std::remove(path.c_str());
+    const std::string file = path("picture.png");
+    run("import -window " + std::to_string(window) + " png:" + quoted(file));
+    QImage image(QString::fromStdString(file));
+    std::remove(file.c_str());
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktops.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -9,45 +11,57 @@
 
 namespace zubble::testing {
 
-// A private X server (Xvfb) for one test, and the few things a player does
-// with it: find windows, press keys, click, look at the screen.
+// A private desktop for one test: an X server, a session bus and the chosen
+// window manager, each a process group of its own that ends with the session,
+// and a folder made for the run that stands in for home and is removed at the
+// end. And the few things a player does with it: find windows, press keys,
+// click, look at them.
 class XSession final {
 public:
-    XSession();
+    explicit XSession(Desktop desktop = Desktop::None);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    bool ready() const { return display_ >= 0; }
-    std::string display() const { return ":" + std::to_string(display_); }
+    // Empty once the desktop is up; otherwise why not, with the logs.
+    const std::string& failure() const { return failure_; }
+    bool hasWindowManager() const { return desktop_ != Desktop::None; }
+    // The folder of this run, removed with the session.
+    const std::string& folder() const { return folder_; }
 
-    // Starts a program on this display; returns its process id. Its standard
+    // Starts a program on this desktop; returns its process id. Its standard
     // error goes to `errorLog` when one is given.
     pid_t launch(const std::string& program, const std::string& errorLog = {});
     // Waits up to `seconds` for the process to end; its exit status, or -1
     // (and then it is killed, unless told otherwise).
     int waitForExit(pid_t pid, double seconds, bool killAtTheEnd = true);
 
-    // Starts a window manager (openbox) that decorates and places windows as
-    // a desktop does; false when there is none here.
-    bool startWindowManager();
-
     // The first visible window whose name matches exactly (an extended
     // regular expression), or 0.
     unsigned long findWindow(const std::string& name, double seconds);
     // The window's frame: its ancestor that is a child of the root window.
     unsigned long topLevelOf(unsigned long window);
-    // The window manager's word on it: "Normal" or "Iconic".
+    // The window manager's word on it: "Normal", "Iconic" or "" (none).
     std::string state(unsigned long window);
+    // Waits up to `seconds` for that word; whether it came.
+    bool waitForState(unsigned long window, const std::string& wanted, double seconds);
     QRect geometry(unsigned long window);
     // The window without and with the decoration its window manager gave it.
     QRect inside(unsigned long window);
     QRect frame(unsigned long window);
+    // The window that has the keyboard, or 0.
+    unsigned long focus();
+    // Asks the window manager to activate the window, and waits until it has
+    // (a few seconds at most: a window with a box open may not be).
+    void activate(unsigned long window);
     void key(const std::string& keys);
     void click(int x, int y);
-    QImage screen();
+    // What the window shows, as the player sees it there. A window of its own
+    // rather than the whole screen: under Xwayland the root window has no
+    // picture.
+    QImage picture(unsigned long window);
 
-    // Runs an X client command on this display and returns what it printed.
+    // Runs an X client command on this desktop and returns what it printed.
     std::string run(const std::string& command);
 
     // Windows mapped and unmapped at the top level, in the X server's order,
@@ -60,13 +74,29 @@ public:
     std::vector<MapEvent> mapEvents();
 
 private:
-    pid_t spawn(const std::vector<std::string>& command, const std::string& outputLog,
-        const std::string& errorLog);
-    std::string scratch(const char* what) const;
+    struct Started {
+        pid_t pid = -1;
+        std::string log;
+    };
+    Started spawn(const std::vector<std::string>& command, const std::string& logName,
+        const std::string& errorLog = {});
+    bool startBus();
+    bool startXvfb();
+    bool startMutterOnWayland();
+    bool startWindowManager();
+    bool waitForWindowManager(const std::string& log);
+    void fail(const std::string& why, const std::string& log = {});
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    std::vector<std::string> environment() const;
+
+    Desktop desktop_;
+    std::string folder_;
+    std::string failure_;
+    std::string display_;
+    std::string xauthority_;
+    std::string bus_;
+    std::vector<pid_t> groups_; // started in this order, ended the other way
     pid_t watcher_ = -1;
-    int display_ = -1;
-    pid_t server_ = -1;
-    pid_t manager_ = -1;
 };
 
 } // namespace zubble::testing

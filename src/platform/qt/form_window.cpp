@@ -121,8 +121,8 @@ void FormWindow::moveFrameTo(QPoint position)
 {
     if (position == framePosition())
         return;
-    if (!shownOnce_) {
-        wantedFrame_ = position; // placed when first shown
+    if (!shownOnce_ || !isVisible()) {
+        wantedFrame_ = position; // placed when shown
         return;
     }
     wantedFrame_.reset();
@@ -153,8 +153,20 @@ void FormWindow::showNow()
 {
     if (!shownOnce_)
         placeForFirstShow();
+    else if (wantedFrame_)
+        setGeometry(QRect(*wantedFrame_ + QPoint(decoration().left(), decoration().top()), size()));
     shownOnce_ = true;
     show();
+}
+
+// Some window managers (mutter) hand a window they let go back to the screen
+// at their frame's corner, which moves it a title bar up; the game sees it
+// stay where it was, and it comes back there.
+void FormWindow::hideNow()
+{
+    if (!wantedFrame_)
+        wantedFrame_ = framePosition();
+    hide();
 }
 
 bool FormWindow::appearing() const

@@ -40,6 +40,7 @@ public:
     // What reaches the screen: shows (placing a window on its first show),
     // hides, focus, and a first place checked once the frame is known.
     void showNow();
+    void hideNow();
     // Shown, but not yet on screen.
     bool appearing() const;
     void focusIfAsked();
@@ -65,8 +66,9 @@ private:
     bool wantShown_ = false;
     bool wantFocus_ = false;
     bool shownOnce_ = false;
-    // Where the game put the frame while the window manager had not yet framed
-    // the window; the game reads it back until the real frame stands there.
+    // Where the game put the frame while the window was off screen or the
+    // window manager had not yet framed it; the game reads it back until the
+    // real frame stands there.
     std::optional<QPoint> wantedFrame_;
 };
 

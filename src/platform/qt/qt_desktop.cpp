@@ -77,7 +77,7 @@ void QtDesktop::applyWindowChanges()
     } else {
         for (FormWindow* window : windows)
             if (!window->wantsShown() && window->isVisible())
-                window->hide();
+                window->hideNow();
     }
     for (FormWindow* window : windows)
         window->focusIfAsked();

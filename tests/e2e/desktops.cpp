@@ -1,0 +1,75 @@
+#include "desktops.h"
+
+namespace zubble::testing {
+
+// What each window manager needs to run in a test, and what the game and the
+// tests meet under it. Every manager gets the session's own bus, home,
+// configuration, cache and runtime folders, so none writes into the real home.
+//
+// - openbox: draws a disabled maximise button on fixed windows (it ignores
+//   the Motif hint); the button does nothing.
+// - mutter on Wayland (GNOME): headless with one virtual monitor; it is the
+//   display server and starts Xwayland, whose display it names in its log
+//   ("Using public X11 display :N") and whose key it leaves in the runtime
+//   folder (.mutter-Xwaylandauth.*). The root window there has no picture, so
+//   the tests look at the game's windows one by one.
+// - mutter on X11 (GNOME): without the session manager, which is not there.
+// - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
+//   its title bars come from the Breeze decoration (kwin-style-breeze), and
+//   without it kwin draws no frame at all.
+// - xfwm4 (Xfce): compositor and session management off.
+ManagerLaunch managerLaunch(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::None:
+        return {};
+    case Desktop::Openbox:
+        return {{"openbox"}, {}};
+    case Desktop::GnomeWayland:
+        return {{"mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024"}, {}, true};
+    case Desktop::GnomeX11:
+        return {{"mutter", "--x11", "--replace", "--sm-disable"}, {}};
+    case Desktop::Kde:
+        return {{"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}};
+    case Desktop::Xfce:
+        return {{"xfwm4", "--compositor=off", "--sm-client-disable"}, {}};
+    }
+    return {};
+}
+
+const std::vector<Desktop>& allDesktops()
+{
+    static const std::vector<Desktop> desktops{Desktop::None, Desktop::Openbox, Desktop::GnomeWayland,
+        Desktop::GnomeX11, Desktop::Kde, Desktop::Xfce};
+    return desktops;
+}
+
+std::vector<Desktop> windowManagerDesktops()
+{
+    std::vector<Desktop> desktops;
+    for (Desktop desktop : allDesktops())
+        if (desktop != Desktop::None)
+            desktops.push_back(desktop);
+    return desktops;
+}
+
+std::string desktopName(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::None:
+        return "WithoutWindowManager";
+    case Desktop::Openbox:
+        return "UnderOpenbox";
+    case Desktop::GnomeWayland:
+        return "UnderGnomeOnWayland";
+    case Desktop::GnomeX11:
+        return "UnderGnomeOnX11";
+    case Desktop::Kde:
+        return "UnderKde";
+    case Desktop::Xfce:
+        return "UnderXfce";
+    }
+    return "Unknown";
+}
+
+} // namespace zubble::testing
