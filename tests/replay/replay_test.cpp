@@ -3,6 +3,8 @@
 #include "speed/speed_window.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace zubble {
@@ -126,7 +128,10 @@ TEST(ReplayErrors, KeepEarlierOutputOnly)
 // The program itself: a script file or standard input, and its exit status.
 TEST(ReplayProgram, ReadsAFileOrStandardInput)
 {
-    const std::string path = ::testing::TempDir() + "replay_program_test.zub";
+    // A folder of this run's own, so that no other run or user shares the file.
+    std::string folder = ::testing::TempDir() + "replay-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/script.zub";
     std::ofstream(path) << "start\r\ntick 2\r\ndump\r\n";
     FILE* pipe = popen((std::string(ZUBBLE_REPLAY_BIN) + " " + path).c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -134,6 +139,7 @@ TEST(ReplayProgram, ReadsAFileOrStandardInput)
     const std::size_t read = fread(buffer, 1, sizeof buffer - 1, pipe);
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(std::string(buffer, read).rfind("{\"shown\":\"frmLevel1\"", 0), 0u);
+    std::filesystem::remove_all(folder);
 
     const std::string bad = "printf 'start\\nwat\\n' | " + std::string(ZUBBLE_REPLAY_BIN)
         + " 2>/dev/null";
