@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,39 @@ std::string contentsOf(const std::string& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A window dump as xwd writes it: a header of big-endian 32-bit fields, the
+// window's name, a colour map, then the rows of pixels. Only what an X server
+// of true colour at 32 bits a pixel gives; an empty image otherwise.
+QImage fromXwd(const std::string& dump)
+{
+    const auto field = [&](int index) {
+        const auto* at = reinterpret_cast<const unsigned char*>(dump.data()) + 4 * index;
+        return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+    };
+    constexpr int kFields = 25;
+    constexpr std::size_t kColourSize = 12;
+    if (dump.size() < 4 * kFields)
+        return {};
+    const std::uint32_t headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
+                        bitsPerPixel = field(11), bytesPerLine = field(12), redMask = field(14),
+                        colours = field(19);
+    const std::size_t pixels = headerSize + colours * kColourSize;
+    if (bitsPerPixel != 32 || redMask != 0xff0000 || pixels + std::size_t(bytesPerLine) * height > dump.size())
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(dump.data()) + pixels + y * bytesPerLine;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* p = row + 4 * x;
+            const std::uint32_t value = byteOrder == 0
+                ? std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0]
+                : std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+            image.setPixel(int(x), int(y), 0xff000000u | (value & 0xffffffu));
+        }
+    }
+    return image;
 }
 
 bool running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -438,11 +472,7 @@ void XSession::click(int x, int y)
 
 QImage XSession::picture(unsigned long window)
 {
-    const std::string file = path("picture.png");
-    run("import -window " + std::to_string(window) + " png:" + quoted(file));
-    QImage image(QString::fromStdString(file));
-    std::remove(file.c_str());
-    return image.convertToFormat(QImage::Format_RGB32);
+    return fromXwd(run("xwd -silent -id " + std::to_string(window)));
 }
 
 } // namespace zubble::testing

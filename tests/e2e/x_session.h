@@ -58,7 +58,7 @@ public:
     void click(int x, int y);
     // What the window shows, as the player sees it there. A window of its own
     // rather than the whole screen: under Xwayland the root window has no
-    // picture.
+    // picture. (xwd, as ImageMagick takes fifty times longer.)
     QImage picture(unsigned long window);
 
     // Runs an X client command on this desktop and returns what it printed.
