@@ -151,7 +151,7 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
         g.answerBoxes();
         g.x.key(keys);
         const unsigned long box = g.x.findWindow(title, 5);
-        ASSERT_NE(box, 0u);
+        ASSERT_NE(box, 0u) << "the keyboard is on " << g.x.focus() << ", the level window is " << g.level;
         EXPECT_GE(g.x.frame(box).width(), titleWidth(title) + kTitleBarExtras);
         // The text's dark pixels, above the OK button, stand in the middle.
         const QImage whole = g.x.picture(box);

@@ -13,7 +13,11 @@ namespace zubble::testing {
 //   ("Using public X11 display :N") and whose key it leaves in the runtime
 //   folder (.mutter-Xwaylandauth.*). The root window there has no picture, so
 //   the tests look at the game's windows one by one.
-// - mutter on X11 (GNOME): without the session manager, which is not there.
+// - mutter, on Wayland and on X11: a window the game hides is handed back to
+//   the screen with its client where its frame was, a title bar higher; the
+//   game puts a window it shows again back where it left it
+//   (FormWindow::hideNow). On X11 it runs without the session manager,
+//   which is not there.
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
 //   without it kwin draws no frame at all.

@@ -40,9 +40,14 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
         return false;
     }
     pointAtBoard();
-    // A game started from a menu or a terminal has the keyboard.
+    // A game started from a menu or a terminal has the keyboard, and is
+    // under way.
     if (!hasKeyboard()) {
         ADD_FAILURE() << "the level window never got the keyboard";
+        return false;
+    }
+    if (boardRuns() == false) {
+        ADD_FAILURE() << "the board stands still";
         return false;
     }
     return true;
@@ -50,12 +55,14 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
 
 bool GameOnScreen::hasKeyboard(double seconds)
 {
+    // Under a window manager the window is also the active one, as it says.
+    const auto has = [&] { return x.focus() == level && (!x.hasWindowManager() || x.active() == level); };
     for (double waited = 0; waited < seconds; waited += 0.05) {
-        if (x.focus() == level)
+        if (has())
             return true;
         pause(0.05);
     }
-    return x.focus() == level;
+    return has();
 }
 
 GameOnScreen::~GameOnScreen()

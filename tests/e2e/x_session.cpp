@@ -458,6 +458,13 @@ unsigned long XSession::focus()
     return std::strtoul(run("xdotool getwindowfocus").c_str(), nullptr, 10);
 }
 
+unsigned long XSession::active()
+{
+    const std::string text = run("xprop -root _NET_ACTIVE_WINDOW");
+    const std::size_t at = text.find("window id # ");
+    return at == std::string::npos ? 0 : std::strtoul(text.c_str() + at + 12, nullptr, 16);
+}
+
 void XSession::activate(unsigned long window)
 {
     run("timeout 5 xdotool windowactivate --sync " + std::to_string(window));

@@ -49,8 +49,10 @@ public:
     // The window without and with the decoration its window manager gave it.
     QRect inside(unsigned long window);
     QRect frame(unsigned long window);
-    // The window that has the keyboard, or 0.
+    // The window that has the keyboard, and the one the window manager calls
+    // active; or 0.
     unsigned long focus();
+    unsigned long active();
     // Asks the window manager to activate the window, and waits until it has
     // (a few seconds at most: a window with a box open may not be).
     void activate(unsigned long window);

@@ -195,6 +195,10 @@ void FormWindow::focusIfAsked()
     if (!wantFocus_ || !isVisible() || appearing())
         return;
     wantFocus_ = false;
+    // Asked again, a window manager takes the focus away and gives it back,
+    // and a key pressed meanwhile can miss its shortcut.
+    if (isActiveWindow())
+        return;
     raise();
     activateWindow();
 }

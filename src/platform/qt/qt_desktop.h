@@ -62,8 +62,11 @@ private:
 
     // How long a hidden window may stay up while the one replacing it waits
     // for the window manager, and how often a window on its way to the screen
-    // is looked at (to hide the one it replaces, to give it the focus).
-    static constexpr int kMaxWaitToAppearMs = 250;
+    // is looked at (to hide the one it replaces, to give it the focus). A
+    // compositor that draws without a GPU (mutter) can take a few hundred
+    // milliseconds on a busy machine; the wait costs nothing but the old
+    // window staying up that long.
+    static constexpr int kMaxWaitToAppearMs = 1000;
     static constexpr int kAppearPollMs = 5;
     QElapsedTimer appearingSince_;
     QTimer lookAgain_;
