@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 namespace zubble {
 namespace {
@@ -59,9 +60,12 @@ TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
+// Where the X server's order of maps is the order the player sees.
+class MapsInOrder : public OnADesktop {};
+
 // At a switch the window that takes over is on screen before the one it
 // replaces goes: no moment shows no level window at all.
-TEST_P(OnADesktop, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
+TEST_P(MapsInOrder, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
 {
     ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     for (int next = 2; next <= 3; ++next) {
@@ -82,7 +86,11 @@ TEST_P(OnADesktop, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
         }
         ASSERT_GE(shown, 0) << "level " << next << " never mapped";
         ASSERT_GE(hidden, 0) << "level " << next - 1 << " never unmapped";
-        EXPECT_LT(shown, hidden) << "level " << next;
+        std::ostringstream seen;
+        for (const auto& e : events)
+            seen << (e.mapped ? " +" : " -") << e.window;
+        EXPECT_LT(shown, hidden) << "level " << next << ": source " << source << " in " << sourceFrame
+                                 << ", target " << g.level << " in " << targetFrame << "; events" << seen.str();
     }
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
@@ -209,6 +217,8 @@ TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::ValuesIn(testing::allDesktops()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder,
+    ::testing::Values(Desktop::None, Desktop::Openbox, Desktop::GnomeX11, Desktop::Kde, Desktop::Xfce), nameOf);
 INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
     ::testing::ValuesIn(testing::windowManagerDesktops()), nameOf);
 

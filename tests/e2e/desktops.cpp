@@ -12,7 +12,10 @@ namespace zubble::testing {
 //   display server and starts Xwayland, whose display it names in its log
 //   ("Using public X11 display :N") and whose key it leaves in the runtime
 //   folder (.mutter-Xwaylandauth.*). The root window there has no picture, so
-//   the tests look at the game's windows one by one.
+//   the tests look at the game's windows one by one. It puts a window on
+//   screen (maps its frame) only after Qt has seen it mapped inside the frame
+//   and called it exposed, so the order of maps says nothing about what the
+//   player saw at a level switch: the map-order test leaves it out.
 // - mutter, on Wayland and on X11: a window the game hides is handed back to
 //   the screen with its client where its frame was, a title bar higher; the
 //   game puts a window it shows again back where it left it
