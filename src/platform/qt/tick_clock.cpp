@@ -48,7 +48,11 @@ void TickClock::runDue()
     const auto due = std::int64_t(std::floor(now / TimerList::kSystemTickMs));
     const std::int64_t missed = due - roundsDue_;
     roundsDue_ = std::max(roundsDue_, due);
+    // A round in which no timer could change anything is left out, also in a
+    // catch-up: a window follower that has caught up needs no second tick.
     for (std::int64_t i = 0; i < std::min<std::int64_t>(missed, kMaxCatchUp); ++i) {
+        if (!timers_.canChangeAnything(true))
+            break;
         timers_.runRound(true);
     }
     for (std::size_t i = 0; i < timers_.all().size(); ++i) {
