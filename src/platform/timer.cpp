@@ -15,6 +15,8 @@ Timer::~Timer() { desktop_.removeTimer(*this); }
 
 void Timer::fire()
 {
+    if (followsWindows)
+        behind_ = false;
     const BusyFlag running(running_);
     handler_();
 }

@@ -18,8 +18,17 @@ public:
     bool Enabled = false;
     int Interval = 0; // milliseconds
 
-    // The desktop's side: whether a tick may run now, and running it.
+    // A timer whose handler only brings windows into line with one another
+    // (keeps one docked to another, say). Ticking it again changes nothing
+    // until a window has moved, been shown or hidden, or a handler of any
+    // other kind has run, so a desktop need not wake for it alone until then.
+    // Whenever a round runs, it ticks in its place like any other timer.
+    bool followsWindows = false;
+
+    // The desktop's side: whether a tick may run now, whether it could change
+    // anything, and running it.
     bool readyToTick() const { return Enabled && !running_; }
+    bool canChangeAnything() const { return readyToTick() && (!followsWindows || behind_); }
     void fire();
 
 private:
@@ -28,6 +37,8 @@ private:
     friend class TimerList;
     friend class TickClock;
     bool dueThisRound_ = false;
+    // Something a window follower may follow changed since its last tick.
+    bool behind_ = true;
     double dueAtMs_ = -1; // next deadline of a slow timer, -1 when not armed
 
     Desktop& desktop_;

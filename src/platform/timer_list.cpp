@@ -27,7 +27,7 @@ void TimerList::runRound(bool fast)
         Timer& timer = *timers_[i];
         if (timer.dueThisRound_ && timer.readyToTick()) {
             timer.dueThisRound_ = false;
-            timer.fire();
+            tick(timer);
         }
     }
 }
@@ -35,7 +35,33 @@ void TimerList::runRound(bool fast)
 void TimerList::runOne(Timer& timer)
 {
     if (timer.readyToTick())
+        tick(timer);
+}
+
+// Any handler but a window follower's may change what the followers follow,
+// also before it ends: one that waits in a message box has run in part.
+// A follower's own moves come back as window changes.
+void TimerList::tick(Timer& timer)
+{
+    if (timer.followsWindows) {
         timer.fire();
+        return;
+    }
+    noteChange();
+    timer.fire();
+    noteChange();
+}
+
+void TimerList::noteChange()
+{
+    for (Timer* timer : timers_)
+        timer->behind_ = true;
+}
+
+bool TimerList::canChangeAnything(bool fast) const
+{
+    return std::any_of(timers_.begin(), timers_.end(),
+        [fast](const Timer* timer) { return isFast(*timer) == fast && timer->canChangeAnything(); });
 }
 
 void TimerList::disableAll()

@@ -23,11 +23,21 @@ public:
     void runRound(bool fast);
     void runOne(Timer& timer);
 
+    // A window moved, showed or hid, or a handler of the player's ran: every
+    // timer that follows windows has to tick again. Ticks of the other timers
+    // note it themselves.
+    void noteChange();
+    // Whether a round of this kind could change anything now; when it could
+    // not, the desktop may sleep.
+    bool canChangeAnything(bool fast) const;
+
     static bool isFast(const Timer& timer);
     void disableAll();
     const std::vector<Timer*>& all() const { return timers_; }
 
 private:
+    void tick(Timer& timer);
+
     std::vector<Timer*> timers_;
 };
 

@@ -56,6 +56,8 @@ SpeedWindow::SpeedWindow(platform::Desktop& desktop, SpeedHost& g)
     form.takesFocus = false; // the arrows must keep reaching the level screen
     options.Click = [this](int index) { optClick(index); };
     form.Unload = [this] { Form_Unload(); };
+    // Docking only follows the level window: a paused game need not wake for it.
+    Timer1.followsWindows = true;
     form.create();
 }
 

@@ -54,7 +54,9 @@ TEST(QtEnd, EndsAtOnceFromInsideAMessageBoxOfAFastTick)
             way.end(game, desktop);
         });
         watcher.start(5);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a safety net
+        // A safety net that goes with this case: left pending, it would end
+        // the event loops of the tests that follow.
+        QTimer::singleShot(5000, &watcher, [] { QCoreApplication::exit(99); });
         desktop.startClock();
         const int status = QApplication::exec();
         watcher.stop();

@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include <functional>
+
 namespace zubble::testing {
 namespace {
 
@@ -66,6 +68,61 @@ TEST_F(SpeedWindowTest, DocksToTheRightOfTheLevelScreenInPlay)
     const platform::Form& level = level1().form;
     EXPECT_EQ(speed().form.Left(), level.Left() + level.Width());
     EXPECT_EQ(speed().form.Top(), level.Top());
+}
+
+// A paused game leaves nothing for a tick to change: the desktop may sleep
+// until a window moves, and the next tick docks the speed window again.
+TEST_F(SpeedWindowTest, PausedGameWaitsForAWindowToMove)
+{
+    start();
+    desktop.tick(2);
+    desktop.deliver([&] { level1().form.KeyDown(platform::kKeyEscape, 0); });
+    desktop.tick(2);
+    const platform::TimerList& timers = desktop.timerList();
+    EXPECT_FALSE(timers.canChangeAnything(true));
+    EXPECT_FALSE(timers.canChangeAnything(false));
+    platform::Form& level = level1().form;
+    const struct {
+        const char* what;
+        std::function<void()> move;
+    } moves[] = {
+        {"level window dragged", [&] {
+             level.SetLeft(level.Left() + 450);
+             level.SetTop(level.Top() + 300);
+         }},
+        {"speed window dragged away", [&] { speed().form.SetLeft(0); }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.what);
+        move.move();
+        EXPECT_TRUE(timers.canChangeAnything(true));
+        desktop.tick();
+        EXPECT_EQ(speed().form.Left(), level.Left() + level.Width());
+        EXPECT_EQ(speed().form.Top(), level.Top());
+        desktop.tick();
+        EXPECT_FALSE(timers.canChangeAnything(true));
+    }
+    EXPECT_TRUE(level1().mnuPauseGame().Checked);
+}
+
+// A fast tick waiting in the life-lost box cannot tick again; once the
+// docking has caught up, only the animation has work.
+TEST_F(SpeedWindowTest, LifeLostBoxLeavesOnlyTheAnimationToTick)
+{
+    start();
+    desktop.tick(2);
+    ghostOnPlayer(level1());
+    bool fastWork = true;
+    bool slowWork = false;
+    desktop.onBox = [&](const platform::HeadlessDesktop::Box&) {
+        desktop.tick();
+        fastWork = desktop.timerList().canChangeAnything(true);
+        slowWork = desktop.timerList().canChangeAnything(false);
+    };
+    desktop.tick();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_FALSE(fastWork);
+    EXPECT_TRUE(slowWork);
 }
 
 } // namespace

@@ -27,12 +27,14 @@ public:
     float left() const override { return left_; }
     float top() const override { return top_; }
     float width() const override { return width_; }
-    void setLeft(float twips) override { left_ = twips; }
-    void setTop(float twips) override { top_ = twips; }
+    void setLeft(float twips) override { place(left_, twips); }
+    void setTop(float twips) override { place(top_, twips); }
     bool visible() const override { return visible_; }
 
     void setVisible(bool visible) override
     {
+        if (visible != visible_)
+            desktop_.windowsChanged();
         visible_ = visible;
         if (visible && form_.takesFocus)
             desktop_.setFocused(&form_);
@@ -46,6 +48,14 @@ public:
     }
 
 private:
+    // A window system reports a move only where there was one.
+    void place(float& edge, float twips)
+    {
+        if (twips != edge)
+            desktop_.windowsChanged();
+        edge = twips;
+    }
+
     HeadlessDesktop& desktop_;
     Form& form_;
     float left_ = 0;
@@ -95,12 +105,23 @@ void HeadlessDesktop::End()
     throw ProgramEnded{};
 }
 
+// As a timer's tick: the window followers may tick while a player's action
+// waits in a box, and again after it.
 void HeadlessDesktop::deliver(const std::function<void()>& action)
+{
+    runHandler([this, &action] {
+        timers.noteChange();
+        action();
+        timers.noteChange();
+    });
+}
+
+void HeadlessDesktop::runHandler(const std::function<void()>& handler)
 {
     if (ended_)
         return;
     try {
-        action();
+        handler();
     } catch (const ProgramEnded&) {
     }
 }
@@ -108,13 +129,13 @@ void HeadlessDesktop::deliver(const std::function<void()>& action)
 void HeadlessDesktop::tick(int rounds)
 {
     for (int i = 0; i < rounds && !ended_; ++i)
-        deliver([this] { timers.runRound(true); });
+        runHandler([this] { timers.runRound(true); });
 }
 
 void HeadlessDesktop::anim(int rounds)
 {
     for (int i = 0; i < rounds && !ended_; ++i)
-        deliver([this] { timers.runRound(false); });
+        runHandler([this] { timers.runRound(false); });
 }
 
 } // namespace zubble::platform

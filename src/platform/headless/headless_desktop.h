@@ -43,6 +43,9 @@ public:
     // stops it there.
     void deliver(const std::function<void()>& action);
 
+    // A window moved, showed or hid, as a window system would report it.
+    void windowsChanged() { timers.noteChange(); }
+
     Form* focused() const { return focused_; }
     void setFocused(Form* form) { focused_ = form; }
     void forget(Form& form);
@@ -52,6 +55,9 @@ public:
     int randomizeCount = 0;
 
 private:
+    // The handler boundary, also for the rounds of ticks.
+    void runHandler(const std::function<void()>& handler);
+
     std::deque<double> randomQueue_;
     Form* focused_ = nullptr;
     bool ended_ = false;

@@ -203,6 +203,24 @@ void FormWindow::focusIfAsked()
     activateWindow();
 }
 
+// Whatever the window system does to a window's place, size or visibility
+// (a drag, a new frame, a minimise) reaches the game's window followers.
+bool FormWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        desktop_.windowsChanged();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     const int code = virtualKeyCode(*event);

@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) { dispatch(h); })
+QtDesktop::QtDesktop() : clock_(timers, [this](const std::function<void()>& h) { runHandler(h); })
 {
     lookAgain_.setSingleShot(true);
     lookAgain_.setInterval(kAppearPollMs);
@@ -145,7 +145,24 @@ void QtDesktop::End()
     throw ProgramEnded{};
 }
 
+// A handler that waits in a message box has run in part: the window
+// followers may tick while it waits, and again once it ends.
 void QtDesktop::dispatch(const std::function<void()>& handler)
+{
+    runHandler([this, &handler] {
+        timers.noteChange();
+        handler();
+        timers.noteChange();
+    });
+}
+
+void QtDesktop::windowsChanged()
+{
+    timers.noteChange();
+    clock_.reschedule();
+}
+
+void QtDesktop::runHandler(const std::function<void()>& handler)
 {
     if (ended_)
         return;

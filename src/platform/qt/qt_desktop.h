@@ -30,10 +30,14 @@ public:
     [[noreturn]] void End() override;
     bool ended() const override { return ended_; }
 
-    // Runs a game handler as a handler boundary: an End inside it stops it
-    // there, and no exception reaches Qt's event loop. Afterwards the clock
-    // and the windows are brought up to date.
+    // Runs a game handler for a player's action (a key, a menu, a close box)
+    // as a handler boundary: an End inside it stops it there, and no
+    // exception reaches Qt's event loop. Afterwards the clock and the windows
+    // are brought up to date.
     void dispatch(const std::function<void()>& handler);
+    // The window system moved, resized, showed or hid one of our windows:
+    // the timers that follow windows have work again.
+    void windowsChanged();
 
     // Starts the timers' clock; call once the first window is up.
     void startClock() { clock_.start(); }
@@ -49,6 +53,8 @@ public:
     QMargins frameGuess() const;
 
 private:
+    // The boundary itself, also for the clock's rounds.
+    void runHandler(const std::function<void()>& handler);
     FormWindow* boxOwner() const;
     void applyWindowChanges();
 

@@ -48,7 +48,11 @@ void TickClock::runDue()
     const auto due = std::int64_t(std::floor(now / TimerList::kSystemTickMs));
     const std::int64_t missed = due - roundsDue_;
     roundsDue_ = std::max(roundsDue_, due);
+    // A round in which no timer could change anything is left out, also in a
+    // catch-up: a window follower that has caught up needs no second tick.
     for (std::int64_t i = 0; i < std::min<std::int64_t>(missed, kMaxCatchUp); ++i) {
+        if (!timers_.canChangeAnything(true))
+            break;
         timers_.runRound(true);
     }
     for (std::size_t i = 0; i < timers_.all().size(); ++i) {
@@ -69,22 +73,26 @@ void TickClock::reschedule()
     if (stopped_ || !elapsed_.isValid())
         return;
     const double now = nowMs();
-    double nextFast = std::numeric_limits<double>::infinity();
+    const bool fastWork = timers_.canChangeAnything(true);
+    // System ticks slept through with nothing to run are not owed: the grid
+    // goes on from the tick in progress, without a burst of catch-up rounds.
+    if (!fastWork || !fastArmed_)
+        roundsDue_ = std::max(roundsDue_, std::int64_t(std::floor(now / TimerList::kSystemTickMs)));
+    fastArmed_ = fastWork;
     double nextSlow = std::numeric_limits<double>::infinity();
     for (Timer* timer : timers_.all()) {
         if (!timer->Enabled) {
             timer->dueAtMs_ = -1;
-        } else if (TimerList::isFast(*timer)) {
-            nextFast = double(roundsDue_ + 1) * TimerList::kSystemTickMs;
-        } else {
+        } else if (!TimerList::isFast(*timer)) {
             if (timer->dueAtMs_ < 0)
                 timer->dueAtMs_ = now + timer->Interval;
-            nextSlow = std::min(nextSlow, timer->dueAtMs_);
+            if (timer->canChangeAnything())
+                nextSlow = std::min(nextSlow, timer->dueAtMs_);
         }
     }
     // While the fast timers run, a slow one waits for the next system tick
     // after its deadline (15.625 ms late at most) instead of a wake-up of its own.
-    const double next = nextFast < std::numeric_limits<double>::infinity() ? nextFast : nextSlow;
+    const double next = fastWork ? double(roundsDue_ + 1) * TimerList::kSystemTickMs : nextSlow;
     if (next == std::numeric_limits<double>::infinity()) {
         sleeper_.stop();
         return;
