@@ -25,29 +25,50 @@ namespace zubble::testing {
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
 //   without it kwin draws no frame at all.
 // - xfwm4 (Xfce): compositor and session management off.
-ManagerLaunch managerLaunch(Desktop desktop)
+namespace {
+
+struct DesktopEntry {
+    Desktop desktop;
+    const char* name;
+    ManagerLaunch launch;
+};
+
+const std::vector<DesktopEntry>& entries()
 {
-    switch (desktop) {
-    case Desktop::None:
-        return {};
-    case Desktop::Openbox:
-        return {{"openbox"}, {}};
-    case Desktop::GnomeWayland:
-        return {{"mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024"}, {}, true};
-    case Desktop::GnomeX11:
-        return {{"mutter", "--x11", "--replace", "--sm-disable"}, {}};
-    case Desktop::Kde:
-        return {{"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}};
-    case Desktop::Xfce:
-        return {{"xfwm4", "--compositor=off", "--sm-client-disable"}, {}};
-    }
-    return {};
+    static const std::vector<DesktopEntry> table{
+        {Desktop::None, "WithoutWindowManager", {}},
+        {Desktop::Openbox, "UnderOpenbox", {{"openbox"}, {}}},
+        {Desktop::GnomeWayland, "UnderGnomeOnWayland",
+            {{"mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024"}, {}, true}},
+        {Desktop::GnomeX11, "UnderGnomeOnX11", {{"mutter", "--x11", "--replace", "--sm-disable"}, {}}},
+        {Desktop::Kde, "UnderKde", {{"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}}},
+        {Desktop::Xfce, "UnderXfce", {{"xfwm4", "--compositor=off", "--sm-client-disable"}, {}}},
+    };
+    return table;
 }
+
+const DesktopEntry& entryOf(Desktop desktop)
+{
+    for (const DesktopEntry& entry : entries())
+        if (entry.desktop == desktop)
+            return entry;
+    return entries().front();
+}
+
+} // namespace
+
+ManagerLaunch managerLaunch(Desktop desktop) { return entryOf(desktop).launch; }
+
+std::string desktopName(Desktop desktop) { return entryOf(desktop).name; }
 
 const std::vector<Desktop>& allDesktops()
 {
-    static const std::vector<Desktop> desktops{Desktop::None, Desktop::Openbox, Desktop::GnomeWayland,
-        Desktop::GnomeX11, Desktop::Kde, Desktop::Xfce};
+    static const std::vector<Desktop> desktops = [] {
+        std::vector<Desktop> all;
+        for (const DesktopEntry& entry : entries())
+            all.push_back(entry.desktop);
+        return all;
+    }();
     return desktops;
 }
 
@@ -58,25 +79,6 @@ std::vector<Desktop> windowManagerDesktops()
         if (desktop != Desktop::None)
             desktops.push_back(desktop);
     return desktops;
-}
-
-std::string desktopName(Desktop desktop)
-{
-    switch (desktop) {
-    case Desktop::None:
-        return "WithoutWindowManager";
-    case Desktop::Openbox:
-        return "UnderOpenbox";
-    case Desktop::GnomeWayland:
-        return "UnderGnomeOnWayland";
-    case Desktop::GnomeX11:
-        return "UnderGnomeOnX11";
-    case Desktop::Kde:
-        return "UnderKde";
-    case Desktop::Xfce:
-        return "UnderXfce";
-    }
-    return "Unknown";
 }
 
 } // namespace zubble::testing

@@ -161,13 +161,11 @@ std::vector<std::string> XSession::environment() const
     return env;
 }
 
-XSession::Started XSession::spawn(
-    const std::vector<std::string>& command, const std::string& logName, const std::string& errorLog)
+XSession::Started XSession::spawn(const std::vector<std::string>& command, const std::string& logName,
+    const std::string& errorLog, const std::vector<std::string>& extraEnvironment)
 {
     std::vector<std::string> env = environment();
-    for (const std::string& extra : managerLaunch(desktop_).environment)
-        if (command.front() == managerLaunch(desktop_).command.front())
-            env.push_back(extra);
+    env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());
@@ -196,80 +194,84 @@ XSession::Started XSession::spawn(
     return {pid, logName};
 }
 
+// Starts a service that says it is ready by writing a first line, and waits
+// for that line; nothing if it ends or takes too long first.
+std::optional<std::string> XSession::startService(
+    const std::vector<std::string>& command, const std::string& logName, const std::string& errorLog)
+{
+    const Started service = spawn(command, logName, errorLog);
+    if (service.pid <= 0)
+        return std::nullopt;
+    groups_.push_back(service.pid);
+    for (double waited = 0; waited < kServerStartSeconds && running(service.pid); waited += 0.02) {
+        const std::string text = contentsOf(path(service.log));
+        const std::size_t end = text.find('\n');
+        if (end != std::string::npos)
+            return text.substr(0, end);
+        sleepFor(0.02);
+    }
+    return std::nullopt;
+}
+
 // A session bus of its own, as dbus-run-session gives, shared by the window
 // manager and the game: without one, a program that asks for the bus starts
 // one that outlives the test.
 bool XSession::startBus()
 {
-    const Started bus = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, "bus");
-    if (bus.pid <= 0) {
-        fail("dbus-daemon did not start");
+    const auto address = startService({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, "bus");
+    if (!address) {
+        fail("the session bus did not start", "bus");
         return false;
     }
-    groups_.push_back(bus.pid);
-    for (double waited = 0; waited < kServerStartSeconds && running(bus.pid); waited += 0.02) {
-        const std::string address = contentsOf(path(bus.log));
-        if (address.find('\n') != std::string::npos) {
-            bus_ = address.substr(0, address.find('\n'));
-            return true;
-        }
-        sleepFor(0.02);
-    }
-    fail("the session bus did not start", bus.log);
-    return false;
+    bus_ = *address;
+    return true;
 }
 
+// Xvfb writes the display number it took once it accepts clients.
 bool XSession::startXvfb()
 {
-    // Xvfb writes the display number it took, then a line feed, once it
-    // accepts clients.
-    const Started server = spawn(
+    const auto number = startService(
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"}, "display",
         path("xvfb"));
-    if (server.pid <= 0) {
-        fail("Xvfb is installed here, but did not start");
+    if (!number) {
+        fail("Xvfb is installed here, but no X server started", "xvfb");
         return false;
     }
-    groups_.push_back(server.pid);
-    for (double waited = 0; waited < kServerStartSeconds && running(server.pid); waited += 0.02) {
-        const std::string number = contentsOf(path(server.log));
-        if (!number.empty() && number.back() == '\n') {
-            display_ = ":" + number.substr(0, number.size() - 1);
-            return true;
-        }
-        sleepFor(0.02);
+    display_ = ":" + *number;
+    return true;
+}
+
+// The manager's process, started with what it needs; nothing (and the reason
+// given) when it could not be.
+std::optional<XSession::Started> XSession::startManager()
+{
+    const ManagerLaunch launch = managerLaunch(desktop_);
+    const Started manager = spawn(launch.command, "manager", {}, launch.environment);
+    if (manager.pid <= 0) {
+        fail(launch.command.front() + " could not be started");
+        return std::nullopt;
     }
-    fail("Xvfb is installed here, but no X server started", "xvfb");
-    return false;
+    groups_.push_back(manager.pid);
+    return manager;
 }
 
 bool XSession::startWindowManager()
 {
     if (desktop_ == Desktop::None)
         return true;
-    const ManagerLaunch launch = managerLaunch(desktop_);
-    const Started manager = spawn(launch.command, "manager");
-    if (manager.pid <= 0) {
-        fail(launch.command.front() + " could not be started");
-        return false;
-    }
-    groups_.push_back(manager.pid);
-    return waitForWindowManager(manager.log);
+    const auto manager = startManager();
+    return manager && waitForWindowManager(manager->log);
 }
 
 bool XSession::startMutterOnWayland()
 {
-    const ManagerLaunch launch = managerLaunch(desktop_);
-    const Started mutter = spawn(launch.command, "manager");
-    if (mutter.pid <= 0) {
-        fail("mutter could not be started");
+    const auto mutter = startManager();
+    if (!mutter)
         return false;
-    }
-    groups_.push_back(mutter.pid);
     const std::string announcement = "Using public X11 display ";
-    for (double waited = 0; waited < kServerStartSeconds && running(mutter.pid) && xauthority_.empty();
+    for (double waited = 0; waited < kServerStartSeconds && running(mutter->pid) && xauthority_.empty();
          waited += 0.05) {
-        const std::string log = contentsOf(path(mutter.log));
+        const std::string log = contentsOf(path(mutter->log));
         const std::size_t at = log.find(announcement);
         if (at != std::string::npos) {
             const std::size_t from = at + announcement.size();
@@ -282,10 +284,10 @@ bool XSession::startMutterOnWayland()
             sleepFor(0.05);
     }
     if (xauthority_.empty()) {
-        fail("mutter started no Xwayland", mutter.log);
+        fail("mutter started no Xwayland", mutter->log);
         return false;
     }
-    return waitForWindowManager(mutter.log);
+    return waitForWindowManager(mutter->log);
 }
 
 // A manager is ready once it has claimed the screen.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <vector>
 #include <sys/types.h>
@@ -81,7 +82,10 @@ private:
         std::string log;
     };
     Started spawn(const std::vector<std::string>& command, const std::string& logName,
-        const std::string& errorLog = {});
+        const std::string& errorLog = {}, const std::vector<std::string>& extraEnvironment = {});
+    std::optional<std::string> startService(const std::vector<std::string>& command,
+        const std::string& logName, const std::string& errorLog = {});
+    std::optional<Started> startManager();
     bool startBus();
     bool startXvfb();
     bool startMutterOnWayland();
