@@ -92,6 +92,11 @@ QFont titleFont(const QString& family, int scale)
 {
     QFont font(family);
     font.setBold(true);
+    // Hinting and subpixel smoothing would otherwise follow the machine's
+    // fontconfig settings (a user's own among them): slight hinting and grey
+    // smoothing, as Debian sets by default, whatever the machine says.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setPixelSize(kTitlePixelSize * scale);
     font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleLetterSpacing * scale);
     return font;
