@@ -25,13 +25,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZUBBLE_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zubble.6
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# Every icon size the picture generator draws (assets/icon<size>.png) goes to
-# the hicolor theme under the game's desktop name.
-file(GLOB icon_files ${PROJECT_SOURCE_DIR}/assets/icon*.png)
-foreach(icon_file ${icon_files})
-  get_filename_component(icon_name ${icon_file} NAME_WE)
-  string(REGEX REPLACE "^icon([0-9]+)$" "\\1" size ${icon_name})
-  install(FILES ${icon_file}
+# Every icon size the picture generator draws in this build (icon<size>.png)
+# goes to the hicolor theme under the game's desktop name.
+foreach(size ${ZUBBLE_ICON_SIZES})
+  install(FILES ${ZUBBLE_PICTURE_DIR}/icon${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${ZUBBLE_APP_ID}.png)
 endforeach()

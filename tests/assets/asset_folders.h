@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the committed pictures live and where the generator has just drawn
-// them afresh (a CTest fixture runs it before these tests).
+// Where this build's generator drew the pictures that the game compiles in,
+// and where a CTest fixture has just drawn them a second time.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,8 +9,16 @@
 #include <QString>
 #include <QStringList>
 
-inline QDir committedAssets() { return QDir(QStringLiteral(ZUBBLE_ASSET_DIR)); }
-inline QDir regeneratedAssets() { return QDir(QStringLiteral(ZUBBLE_REGENERATED_ASSET_DIR)); }
+inline QDir drawnAssets() { return QDir(QStringLiteral(ZUBBLE_PICTURE_DIR)); }
+inline QDir redrawnAssets() { return QDir(QStringLiteral(ZUBBLE_REDRAWN_PICTURE_DIR)); }
+
+// The file names the build compiles in, from the build's own list.
+inline QStringList compiledInNames()
+{
+    QStringList names = QString::fromLatin1(ZUBBLE_PICTURE_NAMES).split(QLatin1Char(' '));
+    names.sort();
+    return names;
+}
 
 inline QStringList pngNamesIn(const QDir& folder)
 {

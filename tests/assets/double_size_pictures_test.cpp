@@ -70,7 +70,7 @@ class DoubleSizePicture : public testing::TestWithParam<BoardPicture> {
 protected:
     QString path(const char* suffix) const
     {
-        return committedAssets().filePath(QString::fromLatin1(GetParam().name) + QString::fromLatin1(suffix));
+        return drawnAssets().filePath(QString::fromLatin1(GetParam().name) + QString::fromLatin1(suffix));
     }
     QImage picture() const { return QImage(path(".png")); }
     QImage finePicture() const { return QImage(path("@2x.png")); }

@@ -2,6 +2,7 @@
 
 #include "app_icon.h"
 #include "backdrops.h"
+#include "font_file.h"
 #include "ghost_sprites.h"
 #include "palette_image.h"
 #include "panel.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -72,12 +74,20 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // A missing font stops everything before a file is written: the panel
+    // must never come out in whatever face the machine offers instead.
+    const std::optional<QString> titleFamily = loadFontFile(
+        QString::fromLatin1(kPanelTitleFontFile), QString::fromLatin1(kPanelTitleFontPackage));
+    if (!titleFamily)
+        return 1;
+
     bool ok = true;
     ok &= saveAtBothSizes(drawPyramidTexture, Storage::Opaque, folder, "window_level1");
     ok &= saveAtBothSizes(drawCubeTexture, Storage::Opaque, folder, "window_level2");
     ok &= saveAtBothSizes(drawOrangeSwirl, Storage::Opaque, folder, "back2_level1");
     ok &= saveAtBothSizes(drawGreenClouds, Storage::Opaque, folder, "back2_level2");
-    ok &= saveAtBothSizes(drawPanel, Storage::Opaque, folder, "panel");
+    const auto drawTitledPanel = [&titleFamily](int scale) { return drawPanel(*titleFamily, scale); };
+    ok &= saveAtBothSizes(drawTitledPanel, Storage::Opaque, folder, "panel");
     for (int frame = 0; frame < kPlayerFrameCount; ++frame) {
         const auto draw = [frame](int scale) { return drawPlayerFrame(frame, scale); };
         ok &= saveAtBothSizes(draw, Storage::Palette, folder, QString("zub%1").arg(frame));

@@ -3,9 +3,7 @@
 #include "pixel_shader.h"
 #include "tiling_noise.h"
 
-#include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QPainter>
 
 #include <array>
@@ -44,7 +42,6 @@ constexpr double kVeinSlopeY = 0.02;
 constexpr double kVeinTurbulence = 7;
 constexpr std::uint32_t kMarbleSeed = 5505;
 
-constexpr const char* kTitleFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kTitlePixelSize = 19;
 constexpr int kTitleTopGap = 4;     // below the bevel
 constexpr int kTitleHeight = 24;
@@ -91,16 +88,15 @@ RgbF framedAt(RgbF marble, double x, double y)
     return marble;
 }
 
-QFont titleFont(int scale)
+QFont titleFont(const QString& family, int scale)
 {
-    QFont font;
-    if (QFile::exists(kTitleFontFile)) {
-        const int id = QFontDatabase::addApplicationFont(kTitleFontFile);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            font = QFont(families.first());
-    }
+    QFont font(family);
     font.setBold(true);
+    // Hinting and subpixel smoothing would otherwise follow the machine's
+    // fontconfig settings (a user's own among them): slight hinting and grey
+    // smoothing, as Debian sets by default, whatever the machine says.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setPixelSize(kTitlePixelSize * scale);
     font.setLetterSpacing(QFont::AbsoluteSpacing, kTitleLetterSpacing * scale);
     return font;
@@ -108,11 +104,11 @@ QFont titleFont(int scale)
 
 // The words are set in a font of scale times the size, not drawn small and
 // enlarged, so that at twice the size their letters are as sharp as the rest.
-void drawEmbossedTitles(QImage& panel, int scale)
+void drawEmbossedTitles(QImage& panel, const QString& titleFamily, int scale)
 {
     QPainter painter(&panel);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(titleFont(scale));
+    painter.setFont(titleFont(titleFamily, scale));
     for (const TitledFrame& frame : kFrames) {
         const int top = frame.outer.top() + int(kBevelWidth + kGrooveWidth) + kTitleTopGap;
         const QRect box(frame.outer.left() * scale, top * scale, frame.outer.width() * scale, kTitleHeight * scale);
@@ -128,7 +124,7 @@ void drawEmbossedTitles(QImage& panel, int scale)
 
 } // namespace
 
-QImage drawPanel(int scale)
+QImage drawPanel(const QString& titleFamily, int scale)
 {
     const TilingNoise noise(kMarbleSeed, 5);
     QImage panel = shadePixels({kPanelWidth, kPanelHeight}, scale, kSamplesPerAxis, [&](double x, double y) {
@@ -136,6 +132,6 @@ QImage drawPanel(int scale)
     });
     // Text needs a painter-friendly format; the file is stored as 24-bit anyway.
     panel = panel.convertToFormat(QImage::Format_RGB32);
-    drawEmbossedTitles(panel, scale);
+    drawEmbossedTitles(panel, titleFamily, scale);
     return panel;
 }
