@@ -6,7 +6,7 @@
 namespace zubble {
 
 // Every picture the game shows, by the resource name it is compiled in under
-// (the files live in assets/; the build stops without them).
+// (every build draws them with tools/assets and compiles them in).
 namespace pictures {
 
 inline constexpr std::string_view kWindowLevel1 = ":/assets/window_level1.png"; // blue pyramids
