@@ -153,8 +153,11 @@ void FormWindow::showNow()
 {
     if (!shownOnce_)
         placeForFirstShow();
-    else if (wantedFrame_)
-        setGeometry(QRect(*wantedFrame_ + QPoint(decoration().left(), decoration().top()), size()));
+    else if (wantedFrame_ && windowHandle())
+        // Through the native window: Qt may not have heard that the window
+        // manager moved it, and would then see nothing to change.
+        windowHandle()->setGeometry(
+            QRect(*wantedFrame_ + QPoint(decoration().left(), decoration().top()), size()));
     shownOnce_ = true;
     show();
 }
