@@ -137,12 +137,17 @@ std::optional<bool> GameOnScreen::boardRuns()
     };
     if (answerBoxes())
         return std::nullopt;
+    // A running board changes within a few ticks; a busy machine may hold
+    // the game up for a while, so it is called still only after a second.
     const QImage before = board();
-    pause(0.35);
-    const QImage after = board();
+    bool changed = false;
+    for (double waited = 0; waited < kStillSeconds && !changed; waited += 0.1) {
+        pause(0.1);
+        changed = board() != before;
+    }
     if (answerBoxes())
         return std::nullopt;
-    return before != after;
+    return changed;
 }
 
 bool GameOnScreen::escTogglesThePause()

@@ -22,8 +22,9 @@ public:
     static constexpr QPoint kHelpMenu{59, 8};
     static constexpr QPoint kRulesItem{84, 30};
     static constexpr int kMenuBarHeight = 19;
-    // How long a box may take to go once answered.
+    // How long a box may take to go once answered, and a board to move.
     static constexpr double kBoxSeconds = 3;
+    static constexpr double kStillSeconds = 1;
 
     explicit GameOnScreen(Desktop desktop = Desktop::None) : x(desktop) {}
 
