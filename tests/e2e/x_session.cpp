@@ -327,8 +327,9 @@ int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 std::string XSession::run(const std::string& command)
 {
     std::string line = "env";
+    const std::vector<std::string> env = environment();
     for (const char* name : {"DISPLAY", "XAUTHORITY", "HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-        for (const std::string& entry : environment())
+        for (const std::string& entry : env)
             if (entry.rfind(std::string(name) + "=", 0) == 0)
                 line += " " + quoted(entry);
     line += " sh -c " + quoted(command + " 2>/dev/null");

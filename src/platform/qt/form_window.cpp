@@ -167,8 +167,7 @@ void FormWindow::showNow()
 // stay where it was, and it comes back there.
 void FormWindow::hideNow()
 {
-    if (!wantedFrame_)
-        wantedFrame_ = framePosition();
+    wantedFrame_ = framePosition(); // the place still wanted, or where it stands
     hide();
 }
 
