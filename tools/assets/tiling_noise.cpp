@@ -24,11 +24,9 @@ TilingNoise::TilingNoise(std::uint32_t seed, int cellsPerUnit)
     }
 }
 
-double TilingNoise::slopeToward(int i, int j, double dx, double dy) const
+inline double TilingNoise::slopeToward(int i, int j, double dx, double dy) const
 {
-    const int wi = ((i % cells_) + cells_) % cells_;
-    const int wj = ((j % cells_) + cells_) % cells_;
-    const std::size_t corner = std::size_t(wj) * std::size_t(cells_) + std::size_t(wi);
+    const std::size_t corner = std::size_t(j) * std::size_t(cells_) + std::size_t(i);
     return cosines_[corner] * dx + sines_[corner] * dy;
 }
 
@@ -38,8 +36,16 @@ double TilingNoise::at(double u, double v) const
     const double y = v * cells_;
     const double fx = std::floor(x);
     const double fy = std::floor(y);
-    const int i = int(fx);
-    const int j = int(fy);
+    // The grid corner at or left of (above) the point, and the next one,
+    // wrapped into the tile: one division per axis, not one per corner.
+    const auto wrap = [this](int k) {
+        k %= cells_;
+        return k < 0 ? k + cells_ : k;
+    };
+    const int i = wrap(int(fx));
+    const int j = wrap(int(fy));
+    const int nextI = i + 1 == cells_ ? 0 : i + 1;
+    const int nextJ = j + 1 == cells_ ? 0 : j + 1;
     const double rx = x - fx;
     const double ry = y - fy;
     // Quintic easing hides the grid that plain linear blending would show.
@@ -47,9 +53,9 @@ double TilingNoise::at(double u, double v) const
     const double tx = ease(rx);
     const double ty = ease(ry);
     const double topLeft = slopeToward(i, j, rx, ry);
-    const double topRight = slopeToward(i + 1, j, rx - 1, ry);
-    const double bottomLeft = slopeToward(i, j + 1, rx, ry - 1);
-    const double bottomRight = slopeToward(i + 1, j + 1, rx - 1, ry - 1);
+    const double topRight = slopeToward(nextI, j, rx - 1, ry);
+    const double bottomLeft = slopeToward(i, nextJ, rx, ry - 1);
+    const double bottomRight = slopeToward(nextI, nextJ, rx - 1, ry - 1);
     const double top = topLeft + (topRight - topLeft) * tx;
     const double bottom = bottomLeft + (bottomRight - bottomLeft) * tx;
     // Gradient noise stays within about +-0.7; stretch it to fill 0..1.

@@ -18,7 +18,8 @@ public:
     double fractal(double u, double v, int octaves) const;
 
 private:
-    // How the slope set at grid corner (i, j) rises toward an offset from it.
+    // How the slope set at grid corner (i, j), both within the tile, rises
+    // toward an offset from it.
     double slopeToward(int i, int j, double dx, double dy) const;
 
     int cells_;

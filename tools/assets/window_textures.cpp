@@ -83,7 +83,8 @@ QImage drawCubeTexture(int scale)
             for (int column = nearColumn - 1; column <= nearColumn + 2; ++column) {
                 const double cx = column * columnWidth + offset;
                 const double cy = row * rowHeight;
-                const double distance = std::hypot(x - cx, ys - cy);
+                // Only the nearest centre matters, so squared distances do.
+                const double distance = (x - cx) * (x - cx) + (ys - cy) * (ys - cy);
                 if (distance < bestDistance) {
                     bestDistance = distance;
                     dx = x - cx;
