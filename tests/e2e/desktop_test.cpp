@@ -123,9 +123,9 @@ TEST_P(OnADesktop, EscPausesAfterTheMenusWereUsed)
         SCOPED_TRACE(use.what);
         use.act();
         g.pointAtBoard();
-        const bool toggled = g.escTogglesThePause() || (use.mayTakeOneEsc && g.escTogglesThePause());
+        const bool toggled = g.escTogglesThePause() || (use.mayTakeOneEsc && g.escTogglesThePauseAgain());
         EXPECT_TRUE(toggled);
-        EXPECT_TRUE(g.escTogglesThePause()) << "and again";
+        EXPECT_TRUE(g.escTogglesThePauseAgain()) << "and again";
     }
     // Letters, digits and Enter do nothing on the board.
     g.x.key("f");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zubble::testing {
@@ -150,19 +151,31 @@ std::optional<bool> GameOnScreen::boardRuns()
     return changed;
 }
 
-bool GameOnScreen::escTogglesThePause()
+bool GameOnScreen::escTogglesThePause(std::optional<bool> runsBefore)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const auto before = boardRuns();
+        // A box answered now may have come up after the board was last seen.
+        if (answerBoxes())
+            runsBefore.reset();
+        const auto before = runsBefore ? runsBefore : boardRuns();
+        runsBefore.reset();
         if (!before)
             continue;
         x.key("Escape");
         pause(0.1);
         const auto after = boardRuns();
-        if (after)
+        if (after) {
+            runsAfterEsc_ = after;
             return *after != *before;
+        }
     }
+    runsAfterEsc_.reset();
     return false;
+}
+
+bool GameOnScreen::escTogglesThePauseAgain()
+{
+    return escTogglesThePause(std::exchange(runsAfterEsc_, std::nullopt));
 }
 
 unsigned long GameOnScreen::levelInPlay(unsigned long before)

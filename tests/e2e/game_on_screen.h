@@ -58,8 +58,11 @@ public:
     // up meanwhile, since a box holds the board too.
     std::optional<bool> boardRuns();
     // Presses Esc and tells whether it turned the pause on or off; retries
-    // when a box got in the way.
-    bool escTogglesThePause();
+    // when a box got in the way. Judging a board still takes a while, so a
+    // state already seen may be handed in.
+    bool escTogglesThePause(std::optional<bool> runsBefore = std::nullopt);
+    // The same, right after the last Esc, from the state that one left.
+    bool escTogglesThePauseAgain();
     // Presses Up until the level window in play changes (a ghost may take a
     // life on the way); false if it never does.
     bool upToTheNextLevel();
@@ -69,6 +72,9 @@ public:
 
     // The speed window's frame stands against the level window's frame.
     void expectDocked();
+
+private:
+    std::optional<bool> runsAfterEsc_; // what the last Esc left the board doing
 };
 
 } // namespace zubble::testing

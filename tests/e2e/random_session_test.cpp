@@ -117,7 +117,7 @@ TEST_P(RandomSession, AMinuteOfEverything)
     g.pointAtBoard();
     // The last action may have left the menu bar in keyboard navigation,
     // which by desktop convention takes one Esc to leave.
-    EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePause()) << "after: " << done;
+    EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePauseAgain()) << "after: " << done;
     EXPECT_EQ(g.endWithCtrlX(), 0);
     const std::string report = contentsOf(errors);
     EXPECT_EQ(report.find("runtime error"), std::string::npos) << report;
