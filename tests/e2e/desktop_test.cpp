@@ -156,10 +156,20 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
     ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     const auto check = [&](const char* keys, const std::string& title) {
         SCOPED_TRACE(title);
-        g.answerBoxes();
-        g.x.key(keys);
-        const unsigned long box = g.x.findWindow(title, 5);
-        ASSERT_NE(box, 0u) << "the keyboard is on " << g.x.focus() << ", the level window is " << g.level;
+        // A life lost just before the keys takes them with its box: then
+        // that box is answered and the keys pressed again.
+        unsigned long box = 0;
+        for (int attempt = 0; attempt < 3 && box == 0; ++attempt) {
+            g.answerBoxes();
+            g.x.key(keys);
+            box = g.x.findWindow(title, 5);
+            if (box == 0 && g.openBox() == 0)
+                break;
+        }
+        const unsigned long focus = g.x.focus();
+        ASSERT_NE(box, 0u) << "the keyboard is on " << focus << " ("
+                           << g.x.run("xdotool getwindowname " + std::to_string(focus))
+                           << "), the level window is " << g.level << ", the speed window " << g.speed;
         EXPECT_GE(g.x.frame(box).width(), titleWidth(title) + kTitleBarExtras);
         // The text's dark pixels, above the OK button, stand in the middle.
         const QImage whole = g.x.picture(box);
@@ -173,7 +183,9 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
                 }
         ASSERT_GE(right, 0) << "no text seen";
         EXPECT_NEAR(left, picture.width() - 1 - right, 3);
-        g.x.run("xdotool windowfocus " + std::to_string(box) + " key Return");
+        // Answered as a player does, who presses on once the board has the
+        // keyboard back.
+        g.answerBoxes();
     };
     check("ctrl+r", "About Zubble");
     check("ctrl+a", "About Zubble");

@@ -69,7 +69,9 @@ protected:
         const double lowest = clientTop + 5680 / 15.0 + 17.5;
         const QPointF here = player();
         x.key(here.y() - highest > lowest - here.y() ? "Up" : "Down");
-        pause(0.05);
+        // Timed from its first step, however long a busy machine takes to
+        // deliver the key.
+        g.waitFor([&] { return player() != here; });
         const auto from = std::chrono::steady_clock::now();
         const QPointF a = player();
         pause(seconds);
@@ -106,15 +108,8 @@ TEST_F(GameBinary, PlaysFromTheKeyboardAndEndsWithCtrlX)
     EXPECT_LT(across, 3); // the mouth opens and shuts; the player stays in its column
 
     // Esc stops everything on the board, Esc again starts it.
-    lifeWasLost();
-    x.key("Escape");
-    pause(0.2);
-    const QImage held = levelPicture();
-    pause(0.4);
-    EXPECT_EQ(levelPicture(), held);
-    x.key("Escape");
-    pause(0.4);
-    EXPECT_NE(levelPicture(), held);
+    EXPECT_TRUE(g.escTogglesThePause());
+    EXPECT_TRUE(g.escTogglesThePauseAgain());
 
     // "Normal" and "Very Slow" differ eightfold in pace; the keys keep
     // reaching the level window after each choice. The player runs along the
@@ -156,16 +151,17 @@ TEST_P(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
     g.expectDocked();
     const QRect before = x.frame(g.level);
     x.run("xdotool windowmove " + std::to_string(g.level) + " 300 200");
-    pause(0.3);
-    EXPECT_NE(x.frame(g.level).topLeft(), before.topLeft());
+    EXPECT_TRUE(g.waitFor([&] { return x.frame(g.level).topLeft() != before.topLeft(); }));
     g.expectDocked();
-    x.run("xdotool windowmove " + std::to_string(g.speed) + " 20 20"); // dragged away
+    // Dragged away, the speed window comes back; a moment is given for the
+    // drag to show first.
+    x.run("xdotool windowmove " + std::to_string(g.speed) + " 20 20");
     pause(0.3);
     g.expectDocked();
     // Paused, nothing on the board moves, but the speed window still follows.
     EXPECT_TRUE(g.escTogglesThePause());
     x.run("xdotool windowmove " + std::to_string(g.level) + " 100 150");
-    pause(0.3);
+    EXPECT_TRUE(g.waitFor([&] { return x.frame(g.level).topLeft() != before.topLeft(); }));
     g.expectDocked();
     x.run("xdotool windowmove " + std::to_string(g.speed) + " 600 400");
     pause(0.3);

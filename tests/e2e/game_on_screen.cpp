@@ -51,6 +51,13 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
         ADD_FAILURE() << "the board stands still";
         return false;
     }
+    // A window manager may still be framing and placing the windows: the
+    // game is up once they stay put with the speed window docked.
+    waitFor([&] {
+        const QRect before = x.inside(level);
+        pause(0.1);
+        return x.inside(level) == before && docked();
+    });
     return true;
 }
 
@@ -197,16 +204,37 @@ bool GameOnScreen::upToTheNextLevel()
         x.key("Up");
         if (const unsigned long next = levelInPlay(before)) {
             level = next;
-            pause(0.3); // the window manager frames it, the speed window docks
+            // Done once the window manager has framed the new window and
+            // handed it the keyboard.
             pointAtBoard();
+            hasKeyboard();
             return true;
         }
     }
     return false;
 }
 
+bool GameOnScreen::docked()
+{
+    const QRect l = x.frame(level);
+    return x.frame(speed).topLeft() == QPoint(l.right() + 1, l.top());
+}
+
+bool GameOnScreen::waitFor(const std::function<bool()>& condition, double seconds)
+{
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        if (condition())
+            return true;
+        pause(0.05);
+    }
+    return condition();
+}
+
 void GameOnScreen::expectDocked()
 {
+    // The speed window follows once the game has heard where the level
+    // window went, which a busy machine may take a moment to tell it.
+    waitFor([&] { return docked(); });
     const QRect l = x.frame(level);
     const QRect s = x.frame(speed);
     EXPECT_EQ(s.left(), l.right() + 1) << "level frame " << l.x() << "," << l.y() << " " << l.width()

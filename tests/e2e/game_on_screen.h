@@ -7,8 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+
+// Rectangles in test failures, readable: x,y widthxheight.
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace zubble::testing {
 
@@ -22,7 +30,8 @@ public:
     static constexpr QPoint kHelpMenu{59, 8};
     static constexpr QPoint kRulesItem{84, 30};
     static constexpr int kMenuBarHeight = 19;
-    // How long a box may take to go once answered, and a board to move.
+    // How long a box may take to go once answered, a board to move, and a
+    // window to come where it belongs.
     static constexpr double kBoxSeconds = 3;
     static constexpr double kStillSeconds = 1;
 
@@ -70,7 +79,11 @@ public:
     // is gone.
     unsigned long levelInPlay(unsigned long before);
 
-    // The speed window's frame stands against the level window's frame.
+    // Whether the condition holds, or comes to within `seconds`.
+    bool waitFor(const std::function<bool()>& condition, double seconds = kBoxSeconds);
+    // Whether the speed window's frame stands against the level window's.
+    bool docked();
+    // It does, or comes to within a few seconds.
     void expectDocked();
 
 private:
