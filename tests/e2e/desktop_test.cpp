@@ -195,17 +195,17 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
-// A box never stands alone on the screen: a lost life's box that opens while
-// the level window is minimised brings the window back with it.
+// A box never stands alone on the screen: a box that opens while the level
+// window is minimised (a lost life's, or the last one's Game Over) brings the
+// window back with it.
 TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
 {
     ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
     // Very Fast, on the run, minimised: the ghosts soon take a life.
     const QRect speed = g.x.inside(g.speed);
     g.x.click(speed.x() + 20, speed.y() + 160 + 16);
-    const std::string lifeBox = "(Lives Left:  .|Only 1 life left!)";
-    unsigned long lost = 0;
-    for (int attempt = 0; attempt < 5 && lost == 0; ++attempt) {
+    unsigned long box = 0;
+    for (int attempt = 0; attempt < 5 && box == 0; ++attempt) {
         g.x.activate(g.level);
         g.answerBoxes();
         g.x.key("Down");
@@ -214,17 +214,17 @@ TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
         // A box looked for after the window was seen down: if none is there
         // now, none brought the window back before. A life lost before the
         // window was down does not count; then again.
-        if (!g.x.run("xdotool search --name '^" + lifeBox + "$'").empty())
+        if (g.boxMade())
             continue;
         ASSERT_TRUE(down) << "the level window was not minimised: " << g.x.state(g.level);
-        lost = g.x.findWindow(lifeBox, 60);
+        box = g.boxWithin(60);
     }
-    ASSERT_NE(lost, 0u) << "no life was lost while the window was minimised";
+    ASSERT_NE(box, 0u) << "no life was lost while the window was minimised";
     EXPECT_TRUE(g.x.waitForState(g.level, "Normal", 5)) << g.x.state(g.level);
-    EXPECT_EQ(g.x.state(lost), "Normal");
-    std::string title = g.x.run("xdotool getwindowname " + std::to_string(lost));
+    EXPECT_EQ(g.x.state(box), "Normal");
+    std::string title = g.x.run("xdotool getwindowname " + std::to_string(box));
     title.erase(title.find_last_not_of('\n') + 1);
-    EXPECT_GE(g.x.frame(lost).width(), titleWidth(title) + kTitleBarExtras) << title;
+    EXPECT_GE(g.x.frame(box).width(), titleWidth(title) + kTitleBarExtras) << title;
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 

@@ -118,6 +118,16 @@ unsigned long GameOnScreen::openBox()
     return boxes.empty() ? 0 : boxes.front();
 }
 
+bool GameOnScreen::boxMade()
+{
+    return !x.run(std::string("xdotool search --name '^") + kBoxTitles + "$'").empty();
+}
+
+unsigned long GameOnScreen::boxWithin(double seconds)
+{
+    return x.findWindow(kBoxTitles, seconds);
+}
+
 bool GameOnScreen::answerBoxes()
 {
     const unsigned long box = openBox();
