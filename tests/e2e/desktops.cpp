@@ -20,7 +20,9 @@ namespace zubble::testing {
 //   the screen with its client where its frame was, a title bar higher; the
 //   game puts a window it shows again back where it left it
 //   (FormWindow::hideNow). On X11 it runs without the session manager,
-//   which is not there.
+//   which is not there. When a box goes, it hands the keyboard back to the
+//   level window a moment later; a key pressed in between reaches no window,
+//   so the tests press on only once the level window has the keyboard again.
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
 //   without it kwin draws no frame at all.
