@@ -71,7 +71,7 @@ protected:
         x.key(here.y() - highest > lowest - here.y() ? "Up" : "Down");
         // Timed from its first step, however long a busy machine takes to
         // deliver the key.
-        g.waitFor([&] { return player() != here; });
+        testing::waitUntil([&] { return player() != here; }, testing::GameOnScreen::kBoxSeconds);
         const auto from = std::chrono::steady_clock::now();
         const QPointF a = player();
         pause(seconds);
@@ -151,7 +151,8 @@ TEST_P(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
     g.expectDocked();
     const QRect before = x.frame(g.level);
     x.run("xdotool windowmove " + std::to_string(g.level) + " 300 200");
-    EXPECT_TRUE(g.waitFor([&] { return x.frame(g.level).topLeft() != before.topLeft(); }));
+    EXPECT_TRUE(testing::waitUntil(
+        [&] { return x.frame(g.level).topLeft() != before.topLeft(); }, testing::GameOnScreen::kBoxSeconds));
     g.expectDocked();
     // Dragged away, the speed window comes back; a moment is given for the
     // drag to show first.
@@ -161,7 +162,8 @@ TEST_P(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
     // Paused, nothing on the board moves, but the speed window still follows.
     EXPECT_TRUE(g.escTogglesThePause());
     x.run("xdotool windowmove " + std::to_string(g.level) + " 100 150");
-    EXPECT_TRUE(g.waitFor([&] { return x.frame(g.level).topLeft() != before.topLeft(); }));
+    EXPECT_TRUE(testing::waitUntil(
+        [&] { return x.frame(g.level).topLeft() != before.topLeft(); }, testing::GameOnScreen::kBoxSeconds));
     g.expectDocked();
     x.run("xdotool windowmove " + std::to_string(g.speed) + " 600 400");
     pause(0.3);

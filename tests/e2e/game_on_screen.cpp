@@ -15,6 +15,12 @@ void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 const char* const kBoxTitles
     = "(Lives Left:.*|Only .* life left!|Game Over|New Game|About Zubble|Zubble for Dummies)";
 
+// An xdotool search for the game's boxes, with the options given.
+std::string boxSearch(const std::string& options)
+{
+    return "xdotool search " + options + " --name '^" + kBoxTitles + "$'";
+}
+
 std::vector<unsigned long> windowsIn(const std::string& listing)
 {
     std::vector<unsigned long> windows;
@@ -53,24 +59,21 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
     }
     // A window manager may still be framing and placing the windows: the
     // game is up once they stay put with the speed window docked.
-    waitFor([&] {
-        const QRect before = x.inside(level);
-        pause(0.1);
-        return x.inside(level) == before && docked();
-    });
+    waitUntil(
+        [&] {
+            const QRect before = x.inside(level);
+            pause(0.1);
+            return x.inside(level) == before && docked();
+        },
+        kBoxSeconds);
     return true;
 }
 
 bool GameOnScreen::hasKeyboard(double seconds)
 {
     // Under a window manager the window is also the active one, as it says.
-    const auto has = [&] { return x.focus() == level && (!x.hasWindowManager() || x.active() == level); };
-    for (double waited = 0; waited < seconds; waited += 0.05) {
-        if (has())
-            return true;
-        pause(0.05);
-    }
-    return has();
+    return waitUntil([&] { return x.focus() == level && (!x.hasWindowManager() || x.active() == level); },
+        seconds);
 }
 
 GameOnScreen::~GameOnScreen()
@@ -114,13 +117,13 @@ void GameOnScreen::clickInLevel(QPoint at)
 
 unsigned long GameOnScreen::openBox()
 {
-    const auto boxes = windowsIn(x.run(std::string("xdotool search --onlyvisible --name '^") + kBoxTitles + "$'"));
+    const auto boxes = windowsIn(x.run(boxSearch("--onlyvisible")));
     return boxes.empty() ? 0 : boxes.front();
 }
 
 bool GameOnScreen::boxMade()
 {
-    return !x.run(std::string("xdotool search --name '^") + kBoxTitles + "$'").empty();
+    return !x.run(boxSearch("")).empty();
 }
 
 unsigned long GameOnScreen::boxWithin(double seconds)
@@ -197,13 +200,16 @@ bool GameOnScreen::escTogglesThePauseAgain()
 
 unsigned long GameOnScreen::levelInPlay(unsigned long before)
 {
-    for (double waited = 0; waited < 3; waited += 0.05) {
-        const auto shown = windowsIn(x.run("xdotool search --onlyvisible --name '^Zubble$'"));
-        if (shown.size() == 1 && shown.front() != before)
-            return shown.front();
-        pause(0.05);
-    }
-    return 0;
+    unsigned long found = 0;
+    waitUntil(
+        [&] {
+            const auto shown = windowsIn(x.run("xdotool search --onlyvisible --name '^Zubble$'"));
+            if (shown.size() == 1 && shown.front() != before)
+                found = shown.front();
+            return found != 0;
+        },
+        3);
+    return found;
 }
 
 bool GameOnScreen::upToTheNextLevel()
@@ -230,21 +236,11 @@ bool GameOnScreen::docked()
     return x.frame(speed).topLeft() == QPoint(l.right() + 1, l.top());
 }
 
-bool GameOnScreen::waitFor(const std::function<bool()>& condition, double seconds)
-{
-    for (double waited = 0; waited < seconds; waited += 0.05) {
-        if (condition())
-            return true;
-        pause(0.05);
-    }
-    return condition();
-}
-
 void GameOnScreen::expectDocked()
 {
     // The speed window follows once the game has heard where the level
     // window went, which a busy machine may take a moment to tell it.
-    waitFor([&] { return docked(); });
+    waitUntil([&] { return docked(); }, kBoxSeconds);
     const QRect l = x.frame(level);
     const QRect s = x.frame(speed);
     EXPECT_EQ(s.left(), l.right() + 1) << "level frame " << l.x() << "," << l.y() << " " << l.width()

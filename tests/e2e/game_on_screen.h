@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -83,8 +82,6 @@ public:
     // is gone.
     unsigned long levelInPlay(unsigned long before);
 
-    // Whether the condition holds, or comes to within `seconds`.
-    bool waitFor(const std::function<bool()>& condition, double seconds = kBoxSeconds);
     // Whether the speed window's frame stands against the level window's.
     bool docked();
     // It does, or comes to within a few seconds.

@@ -383,14 +383,19 @@ std::string XSession::state(unsigned long window)
     return text.substr(from, text.find('\n', from) - from);
 }
 
-bool XSession::waitForState(unsigned long window, const std::string& wanted, double seconds)
+bool waitUntil(const std::function<bool()>& condition, double seconds)
 {
     for (double waited = 0; waited < seconds; waited += 0.05) {
-        if (state(window) == wanted)
+        if (condition())
             return true;
         sleepFor(0.05);
     }
-    return state(window) == wanted;
+    return condition();
+}
+
+bool XSession::waitForState(unsigned long window, const std::string& wanted, double seconds)
+{
+    return waitUntil([&] { return state(window) == wanted; }, seconds);
 }
 
 void XSession::watchMaps()

@@ -5,12 +5,17 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 #include <sys/types.h>
 
 namespace zubble::testing {
+
+// Whether the condition holds, or comes to within `seconds`; it is looked at
+// every 50 ms.
+bool waitUntil(const std::function<bool()>& condition, double seconds);
 
 // A private desktop for one test: an X server, a session bus and the chosen
 // window manager, each a process group of its own that ends with the session,
