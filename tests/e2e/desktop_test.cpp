@@ -68,15 +68,16 @@ class MapsInOrder : public OnADesktop {};
 TEST_P(MapsInOrder, LevelSwitchShowsTheNextWindowBeforeHidingTheLast)
 {
     ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
+    g.x.watchMaps();
     for (int next = 2; next <= 3; ++next) {
         const unsigned long source = g.level;
         const unsigned long sourceFrame = g.x.topLevelOf(source);
-        g.x.watchMaps();
+        const std::size_t mark = g.x.mapEvents().size();
         ASSERT_TRUE(g.upToTheNextLevel()) << "no switch to level " << next;
         const unsigned long targetFrame = g.x.topLevelOf(g.level);
         int shown = -1;
         int hidden = -1;
-        const auto events = g.x.mapEvents();
+        const auto events = g.x.mapEvents(mark);
         for (int i = 0; i < int(events.size()); ++i) {
             const auto& e = events[i];
             if (e.mapped && shown < 0 && (e.window == targetFrame || e.window == g.level))

@@ -1,5 +1,6 @@
 #include "game_on_screen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -173,7 +174,11 @@ std::optional<bool> GameOnScreen::boardRuns()
 
 bool GameOnScreen::escTogglesThePause(std::optional<bool> runsBefore)
 {
+    x.watchMaps();
     for (int attempt = 0; attempt < 5; ++attempt) {
+        // Marked before the last look for boxes, so that no box comes up
+        // unseen between the two.
+        const std::size_t mark = x.mapEvents().size();
         // A box answered now may have come up after the board was last seen.
         if (answerBoxes())
             runsBefore.reset();
@@ -184,13 +189,24 @@ bool GameOnScreen::escTogglesThePause(std::optional<bool> runsBefore)
         x.key("Escape");
         pause(0.1);
         const auto after = boardRuns();
-        if (after) {
+        // A lost life's box that came up just before the Esc took the key and
+        // went with it: that Esc never reached the board.
+        if (after && !otherWindowMappedSince(mark)) {
             runsAfterEsc_ = after;
             return *after != *before;
         }
     }
     runsAfterEsc_.reset();
     return false;
+}
+
+bool GameOnScreen::otherWindowMappedSince(std::size_t mark)
+{
+    const unsigned long ours[] = {level, speed, x.topLevelOf(level), x.topLevelOf(speed)};
+    const auto events = x.mapEvents(mark);
+    return std::any_of(events.begin(), events.end(), [&](const XSession::MapEvent& e) {
+        return e.mapped && std::find(std::begin(ours), std::end(ours), e.window) == std::end(ours);
+    });
 }
 
 bool GameOnScreen::escTogglesThePauseAgain()

@@ -88,6 +88,10 @@ public:
     void expectDocked();
 
 private:
+    // Whether a window other than the level and speed windows came up since
+    // map event `mark`.
+    bool otherWindowMappedSince(std::size_t mark);
+
     std::optional<bool> runsAfterEsc_; // what the last Esc left the board doing
 };
 

@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -400,6 +401,8 @@ bool XSession::waitForState(unsigned long window, const std::string& wanted, dou
 
 void XSession::watchMaps()
 {
+    if (watcher_ > 0)
+        return;
     watcher_ = spawn({"xev", "-root", "-event", "substructure"}, "maps").pid;
     // xev is listening once it has printed its first lines.
     for (double waited = 0; waited < 5 && contentsOf(path("maps")).empty(); waited += 0.02)
@@ -408,7 +411,7 @@ void XSession::watchMaps()
 
 // xev prints each event as a header line naming its kind, then a line with
 // the window it is about: "MapNotify event, ...", "    event 0x.., window 0x..".
-std::vector<XSession::MapEvent> XSession::mapEvents()
+std::vector<XSession::MapEvent> XSession::mapEvents(std::size_t from)
 {
     std::vector<MapEvent> events;
     std::istringstream log(contentsOf(path("maps")));
@@ -425,6 +428,7 @@ std::vector<XSession::MapEvent> XSession::mapEvents()
             pending = 0;
         }
     }
+    events.erase(events.begin(), events.begin() + std::ptrdiff_t(std::min(from, events.size())));
     return events;
 }
 

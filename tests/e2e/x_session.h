@@ -73,13 +73,14 @@ public:
     std::string run(const std::string& command);
 
     // Windows mapped and unmapped at the top level, in the X server's order,
-    // from the moment watchMaps() is called.
+    // from the moment watchMaps() was first called; from event `from` on.
+    // The count so far marks a moment to read from later.
     struct MapEvent {
         bool mapped = false;
         unsigned long window = 0;
     };
     void watchMaps();
-    std::vector<MapEvent> mapEvents();
+    std::vector<MapEvent> mapEvents(std::size_t from = 0);
 
 private:
     struct Started {
