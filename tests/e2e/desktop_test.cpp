@@ -207,15 +207,19 @@ TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
     g.x.click(speed.x() + 20, speed.y() + 160 + 16);
     unsigned long box = 0;
     for (int attempt = 0; attempt < 5 && box == 0; ++attempt) {
-        g.x.activate(g.level);
+        // A life lost just as the window went down took its box down with
+        // it: the player brings the box back from the task bar.
+        if (const unsigned long hidden = g.madeBox(); hidden != 0 && g.openBox() == 0)
+            g.x.activate(hidden);
         g.answerBoxes();
+        g.x.activate(g.level);
         g.x.key("Down");
         g.x.run("xdotool windowminimize " + std::to_string(g.level));
         const bool down = g.x.waitForState(g.level, "Iconic", 5);
         // A box looked for after the window was seen down: if none is there
         // now, none brought the window back before. A life lost before the
         // window was down does not count; then again.
-        if (g.boxMade())
+        if (g.madeBox() != 0)
             continue;
         ASSERT_TRUE(down) << "the level window was not minimised: " << g.x.state(g.level);
         box = g.boxWithin(60);

@@ -122,9 +122,10 @@ unsigned long GameOnScreen::openBox()
     return boxes.empty() ? 0 : boxes.front();
 }
 
-bool GameOnScreen::boxMade()
+unsigned long GameOnScreen::madeBox()
 {
-    return !x.run(boxSearch("")).empty();
+    const auto boxes = windowsIn(x.run(boxSearch("")));
+    return boxes.empty() ? 0 : boxes.front();
 }
 
 unsigned long GameOnScreen::boxWithin(double seconds)

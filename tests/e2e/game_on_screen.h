@@ -59,8 +59,8 @@ public:
     // The box the game has open (a lost life's, a game over's, New Game's,
     // Rules', About's), or 0.
     unsigned long openBox();
-    // Whether the game has made a box, on screen yet or not.
-    bool boxMade();
+    // The box the game has made, on screen or not (yet), or 0.
+    unsigned long madeBox();
     // The box on screen, once one comes up within `seconds`; 0 if none does.
     unsigned long boxWithin(double seconds);
     // Answers any box the game has open with Return (a lost life's, a game
