@@ -175,27 +175,44 @@ std::optional<bool> GameOnScreen::boardRuns()
 
 bool GameOnScreen::escTogglesThePause(std::optional<bool> runsBefore)
 {
+    // Only an Esc changes whether the board runs: a lost life's box comes up
+    // on a running board and leaves it running. So every look is held
+    // against what the board did before the first Esc.
+    std::optional<bool> first = runsBefore;
+    bool lookAgain = !first;
+    bool pressed = false;
     x.watchMaps();
     for (int attempt = 0; attempt < 5; ++attempt) {
         // Marked before the last look for boxes, so that no box comes up
         // unseen between the two.
         const std::size_t mark = x.mapEvents().size();
         // A box answered now may have come up after the board was last seen.
-        if (answerBoxes())
-            runsBefore.reset();
-        const auto before = runsBefore ? runsBefore : boardRuns();
-        runsBefore.reset();
-        if (!before)
-            continue;
+        if (answerBoxes() || lookAgain) {
+            const auto now = boardRuns();
+            if (!now)
+                continue;
+            lookAgain = false;
+            if (pressed && *now != *first) {
+                runsAfterEsc_ = now; // an earlier Esc did it, before a box came
+                return true;
+            }
+            first = now;
+        }
         x.key("Escape");
+        pressed = true;
         pause(0.1);
         const auto after = boardRuns();
-        // A lost life's box that came up just before the Esc took the key and
-        // went with it: that Esc never reached the board.
-        if (after && !otherWindowMappedSince(mark)) {
-            runsAfterEsc_ = after;
-            return *after != *before;
+        if (!after) {
+            lookAgain = true;
+            continue;
         }
+        runsAfterEsc_ = after;
+        if (*after != *first)
+            return true;
+        // Unless a box came up just before the Esc, took the key and went
+        // with it: then that Esc never reached the board.
+        if (!otherWindowMappedSince(mark))
+            return false;
     }
     runsAfterEsc_.reset();
     return false;
