@@ -16,12 +16,6 @@ void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 const char* const kBoxTitles
     = "(Lives Left:.*|Only .* life left!|Game Over|New Game|About Zubble|Zubble for Dummies)";
 
-// An xdotool search for the game's boxes, with the options given.
-std::string boxSearch(const std::string& options)
-{
-    return "xdotool search " + options + " --name '^" + kBoxTitles + "$'";
-}
-
 std::vector<unsigned long> windowsIn(const std::string& listing)
 {
     std::vector<unsigned long> windows;
@@ -118,13 +112,12 @@ void GameOnScreen::clickInLevel(QPoint at)
 
 unsigned long GameOnScreen::openBox()
 {
-    const auto boxes = windowsIn(x.run(boxSearch("--onlyvisible")));
-    return boxes.empty() ? 0 : boxes.front();
+    return boxWithin(0);
 }
 
 unsigned long GameOnScreen::madeBox()
 {
-    const auto boxes = windowsIn(x.run(boxSearch("")));
+    const auto boxes = windowsIn(x.run(std::string("xdotool search --name '^") + kBoxTitles + "$'"));
     return boxes.empty() ? 0 : boxes.front();
 }
 
@@ -141,12 +134,12 @@ bool GameOnScreen::answerBoxes()
     x.run("xdotool windowfocus " + std::to_string(box) + " key Return");
     // The box goes and the keyboard goes back to the board, unless the next
     // box comes up: a game over's box is followed by New Game's.
-    for (double waited = 0; waited < kBoxSeconds; waited += 0.05) {
-        const unsigned long next = openBox();
-        if ((next != 0 && next != box) || (next == 0 && hasKeyboard(0)))
-            break;
-        pause(0.05);
-    }
+    waitUntil(
+        [&] {
+            const unsigned long next = openBox();
+            return (next != 0 && next != box) || (next == 0 && hasKeyboard(0));
+        },
+        kBoxSeconds);
     answerBoxes();
     pointAtBoard();
     return true;

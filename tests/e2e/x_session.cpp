@@ -347,13 +347,15 @@ std::string XSession::run(const std::string& command)
 
 unsigned long XSession::findWindow(const std::string& name, double seconds)
 {
-    for (double waited = 0; waited < seconds; waited += 0.1) {
-        const std::string found = run("xdotool search --onlyvisible --name '^" + name + "$'");
-        if (!found.empty())
-            return std::stoul(found);
-        sleepFor(0.1);
-    }
-    return 0;
+    unsigned long window = 0;
+    waitUntil(
+        [&] {
+            const std::string found = run("xdotool search --onlyvisible --name '^" + name + "$'");
+            window = found.empty() ? 0 : std::stoul(found);
+            return window != 0;
+        },
+        seconds);
+    return window;
 }
 
 unsigned long XSession::topLevelOf(unsigned long window)
@@ -405,8 +407,7 @@ void XSession::watchMaps()
         return;
     watcher_ = spawn({"xev", "-root", "-event", "substructure"}, "maps").pid;
     // xev is listening once it has printed its first lines.
-    for (double waited = 0; waited < 5 && contentsOf(path("maps")).empty(); waited += 0.02)
-        sleepFor(0.02);
+    waitUntil([&] { return !contentsOf(path("maps")).empty(); }, 5);
 }
 
 // xev prints each event as a header line naming its kind, then a line with

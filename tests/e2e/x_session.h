@@ -43,7 +43,8 @@ public:
     int waitForExit(pid_t pid, double seconds, bool killAtTheEnd = true);
 
     // The first visible window whose name matches exactly (an extended
-    // regular expression), or 0.
+    // regular expression), once one shows within `seconds` (0: as things
+    // stand now), or 0.
     unsigned long findWindow(const std::string& name, double seconds);
     // The window's frame: its ancestor that is a child of the root window.
     unsigned long topLevelOf(unsigned long window);
