@@ -115,9 +115,11 @@ TEST_P(RandomSession, AMinuteOfEverything)
     g.answerBoxes();
     g.x.activate(g.level);
     g.pointAtBoard();
-    // The last action may have left the menu bar in keyboard navigation,
-    // which by desktop convention takes one Esc to leave.
-    EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePauseAgain()) << "after: " << done;
+    // The last actions may have left the menu bar in keyboard navigation
+    // (Alt+F, Esc), which by desktop convention takes one Esc to leave, or
+    // even a menu opened from there (a letter or Down), which takes one more.
+    EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePauseAgain() || g.escTogglesThePauseAgain())
+        << "after: " << done;
     EXPECT_EQ(g.endWithCtrlX(), 0);
     const std::string report = contentsOf(errors);
     EXPECT_EQ(report.find("runtime error"), std::string::npos) << report;
