@@ -233,6 +233,36 @@ TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
+// Whoever minimises the game with a box up, the box never stands alone on
+// the screen, and where the window manager takes the box down too (openbox),
+// the game stays down until the player brings the box back from the task
+// bar, which brings the window back too. What each manager does with the
+// box is in the desktops' table.
+TEST_P(UnderAWindowManager, MinimisingTheGameWithABoxUpLeavesNeitherAlone)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
+    // The Rules box stops the game, so no lost life's box comes meanwhile;
+    // a life lost just before makes its own box the one open.
+    g.x.key("ctrl+r");
+    const unsigned long box = g.boxWithin(GameOnScreen::kBoxSeconds);
+    ASSERT_NE(box, 0u) << "no box came up";
+    g.x.run("xdotool windowminimize " + std::to_string(g.level));
+    g.x.waitForState(g.level, "Iconic", 2);
+    const std::string state = GetParam() == Desktop::Openbox ? "Iconic" : "Normal";
+    const auto both = [&] { return g.x.state(g.level) == state && g.x.state(box) == state; };
+    EXPECT_TRUE(testing::waitUntil(both, 5));
+    // And still so well past the moment the game gives the window manager
+    // to take the box down too.
+    g.x.run("sleep 1");
+    EXPECT_TRUE(both()) << "level window " << g.x.state(g.level) << ", box " << g.x.state(box);
+    if (state == "Iconic") {
+        g.x.activate(box);
+        EXPECT_TRUE(g.x.waitForState(g.level, "Normal", 5)) << g.x.state(g.level);
+        EXPECT_EQ(g.x.state(box), "Normal");
+    }
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::ValuesIn(testing::allDesktops()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder,
     ::testing::Values(Desktop::None, Desktop::Openbox, Desktop::GnomeX11, Desktop::Kde, Desktop::Xfce), nameOf);

@@ -7,7 +7,8 @@ namespace zubble::testing {
 // configuration, cache and runtime folders, so none writes into the real home.
 //
 // - openbox: draws a disabled maximise button on fixed windows (it ignores
-//   the Motif hint); the button does nothing.
+//   the Motif hint); the button does nothing. It minimises a modal box
+//   together with its window.
 // - mutter on Wayland (GNOME): headless with one virtual monitor; it is the
 //   display server and starts Xwayland, whose display it names in its log
 //   ("Using public X11 display :N") and whose key it leaves in the runtime
@@ -23,10 +24,14 @@ namespace zubble::testing {
 //   which is not there. When a box goes, it hands the keyboard back to the
 //   level window a moment later; a key pressed in between reaches no window,
 //   so the tests press on only once the level window has the keyboard again.
+//   It minimises a window with a modal box up, but leaves the box on screen,
+//   so the window comes straight back to its box (as under kwin).
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
-//   without it kwin draws no frame at all.
-// - xfwm4 (Xfce): compositor and session management off.
+//   without it kwin draws no frame at all. Like mutter, it leaves a modal box
+//   on screen when its window is minimised.
+// - xfwm4 (Xfce): compositor and session management off. It does not
+//   minimise a window with a modal box up.
 namespace {
 
 struct DesktopEntry {

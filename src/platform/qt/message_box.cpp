@@ -30,32 +30,58 @@ int titleBarWidth(const QString& title)
 
 // A box never stands alone on the screen: one that opens while its level
 // window is minimised brings the window back with it (a lost life stops the
-// game until the player answers), and one that the player restores from a
-// task bar (the window manager hands that to the box, being modal) brings
-// the level window back too.
+// game until the player answers), and so does one that the player restores
+// from a task bar (the window manager hands that to the box, being modal).
+// A box can also open while the window manager is taking the window down,
+// before the game has heard of it; the box stays up alone then, and brings
+// the window back once the news arrives.
 class KeepWithOwner final : public QObject {
 public:
-    KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner) {}
+    KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner)
+    {
+        box_.installEventFilter(this);
+        if (owner_)
+            owner_->installEventFilter(this);
+    }
+    ~KeepWithOwner() override
+    {
+        if (owner_)
+            owner_->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!owner_)
             return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::Show)
+        if (watched == owner_) {
+            // Minimising the owner minimises the box a moment later; a box
+            // still up by then was left alone.
+            if (event->type() == QEvent::WindowStateChange && owner_->isMinimized())
+                afterSettling([this] { return !box_.isMinimized(); });
+        } else if (event->type() == QEvent::Show) {
             restoreOwner();
-        // Minimising the owner minimises the box a moment later; a box that
-        // stays up and active meanwhile is one the player brought back.
-        if (event->type() == QEvent::WindowActivate)
-            QTimer::singleShot(kSettleMs, &box_, [this] {
-                if (!box_.isMinimized() && box_.isActiveWindow())
-                    restoreOwner();
-            });
+        } else if (event->type() == QEvent::WindowActivate) {
+            // A box that stays up and active meanwhile is one the player
+            // brought back.
+            afterSettling([this] { return !box_.isMinimized() && box_.isActiveWindow(); });
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     static constexpr int kSettleMs = 200;
+
+    // Brings the owner back if the box is still `up` once the window
+    // manager has had its moment.
+    template <typename Up>
+    void afterSettling(Up up)
+    {
+        QTimer::singleShot(kSettleMs, &box_, [this, up] {
+            if (up())
+                restoreOwner();
+        });
+    }
 
     void restoreOwner()
     {
@@ -103,8 +129,7 @@ void runMessageBox(QWidget* owner, const QString& title, const QString& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     const int margins = box.layout()->contentsMargins().left() + box.layout()->contentsMargins().right();
     evenTheMargins(box, titleBarWidth(title) - margins);
-    KeepWithOwner keeper(box, owner);
-    box.installEventFilter(&keeper);
+    const KeepWithOwner keeper(box, owner);
     box.exec();
 }
 
