@@ -24,14 +24,14 @@ namespace zubble::testing {
 //   which is not there. When a box goes, it hands the keyboard back to the
 //   level window a moment later; a key pressed in between reaches no window,
 //   so the tests press on only once the level window has the keyboard again.
-//   It minimises a window with a modal box up, but leaves the box on screen,
-//   so the window comes straight back to its box (as under kwin).
+//   It minimises a modal box with its window, but puts the box straight back
+//   on screen, and the box brings the window back with it.
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
-//   without it kwin draws no frame at all. Like mutter, it leaves a modal box
-//   on screen when its window is minimised.
+//   without it kwin draws no frame at all. It leaves a modal box on screen
+//   when its window is minimised, and the box brings the window back.
 // - xfwm4 (Xfce): compositor and session management off. It does not
-//   minimise a window with a modal box up.
+//   keep a window with a modal box up minimised: it puts it straight back.
 namespace {
 
 struct DesktopEntry {
