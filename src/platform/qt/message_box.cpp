@@ -37,11 +37,13 @@ int titleBarWidth(const QString& title)
 // the window back once the news arrives.
 class KeepWithOwner final : public QObject {
 public:
+    // A box without an owner has nothing to keep, and watches nothing.
     KeepWithOwner(QWidget& box, QWidget* owner) : box_(box), owner_(owner)
     {
+        if (!owner_)
+            return;
         box_.installEventFilter(this);
-        if (owner_)
-            owner_->installEventFilter(this);
+        owner_->installEventFilter(this);
     }
     ~KeepWithOwner() override
     {
@@ -52,8 +54,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!owner_)
-            return QObject::eventFilter(watched, event);
         if (watched == owner_) {
             // Minimising the owner minimises the box a moment later; a box
             // still up by then was left alone.
