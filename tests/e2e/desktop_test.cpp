@@ -163,7 +163,7 @@ TEST_P(OnADesktop, BoxesShowTheirWholeTitleWithEvenMargins)
         for (int attempt = 0; attempt < 3 && box == 0; ++attempt) {
             g.answerBoxes();
             g.x.key(keys);
-            box = g.x.findWindow(title, 5);
+            box = g.findWindow(title, 5);
             if (box == 0 && g.openBox() == 0)
                 break;
         }

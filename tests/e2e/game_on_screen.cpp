@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -16,14 +17,12 @@ void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 const char* const kBoxTitles
     = "(Lives Left:.*|Only .* life left!|Game Over|New Game|About Zubble|Zubble for Dummies)";
 
-std::vector<unsigned long> windowsIn(const std::string& listing)
+std::string contentsOf(const std::string& path)
 {
-    std::vector<unsigned long> windows;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty())
-            windows.push_back(std::stoul(line));
-    return windows;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace
@@ -34,18 +33,31 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
         ADD_FAILURE() << x.failure();
         return false;
     }
+    errorLog_ = errorLog;
     game = x.launch(program, errorLog);
-    level = x.findWindow("Zubble", 10);
-    speed = x.findWindow("Select Speed", 10);
-    if (game <= 0 || level == 0 || speed == 0) {
-        ADD_FAILURE() << "the game did not come up: " << program;
+    // A machine that meets the game for the first time may take a while to
+    // bring it up: the wait lasts while the game runs without both windows.
+    std::optional<int> status;
+    waitUntil(
+        [&] {
+            level = findWindow("Zubble", 0);
+            speed = findWindow("Select Speed", 0);
+            status = x.ended(game);
+            return (level != 0 && speed != 0) || status;
+        },
+        kStartSeconds);
+    if (status || level == 0 || speed == 0) {
+        ADD_FAILURE() << "the game did not come up: " << program << "\n" << whatIsOnScreen(status);
+        if (status)
+            game = -1;
         return false;
     }
     pointAtBoard();
     // A game started from a menu or a terminal has the keyboard, and is
     // under way.
     if (!hasKeyboard()) {
-        ADD_FAILURE() << "the level window never got the keyboard";
+        ADD_FAILURE() << "the level window " << level << " never got the keyboard\n"
+                      << whatIsOnScreen(x.ended(game));
         return false;
     }
     if (boardRuns() == false) {
@@ -62,6 +74,26 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
         },
         kBoxSeconds);
     return true;
+}
+
+std::string GameOnScreen::whatIsOnScreen(std::optional<int> status)
+{
+    std::ostringstream text;
+    if (status)
+        text << "the game ended with exit status " << *status;
+    else
+        text << "the game still runs, as process " << game;
+    text << "; the keyboard is on " << x.focus() << ", the active window is " << x.active()
+         << "\n--- what the game printed:\n" << x.output("program");
+    if (!errorLog_.empty())
+        text << "\n--- its errors:\n" << contentsOf(errorLog_);
+    text << "\n--- the named windows:\n" << x.namedWindows();
+    return text.str();
+}
+
+unsigned long GameOnScreen::findWindow(const std::string& title, double seconds)
+{
+    return x.findWindow(game, title, seconds);
 }
 
 bool GameOnScreen::hasKeyboard(double seconds)
@@ -117,13 +149,13 @@ unsigned long GameOnScreen::openBox()
 
 unsigned long GameOnScreen::madeBox()
 {
-    const auto boxes = windowsIn(x.run(std::string("xdotool search --name '^") + kBoxTitles + "$'"));
+    const auto boxes = x.windowsOf(game, kBoxTitles, /*visibleOnly=*/false);
     return boxes.empty() ? 0 : boxes.front();
 }
 
 unsigned long GameOnScreen::boxWithin(double seconds)
 {
-    return x.findWindow(kBoxTitles, seconds);
+    return findWindow(kBoxTitles, seconds);
 }
 
 bool GameOnScreen::answerBoxes()
@@ -230,7 +262,7 @@ unsigned long GameOnScreen::levelInPlay(unsigned long before)
     unsigned long found = 0;
     waitUntil(
         [&] {
-            const auto shown = windowsIn(x.run("xdotool search --onlyvisible --name '^Zubble$'"));
+            const auto shown = x.windowsOf(game, "Zubble");
             if (shown.size() == 1 && shown.front() != before)
                 found = shown.front();
             return found != 0;

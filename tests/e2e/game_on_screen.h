@@ -20,7 +20,8 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 namespace zubble::testing {
 
 // The real game on a private X server, with or without a window manager, and
-// what a player does with it. Windows are found by their titles.
+// what a player does with it. The game's windows are found by their process
+// and titles.
 class GameOnScreen {
 public:
     // Places of things in the level window's client area (its menu bar
@@ -33,6 +34,8 @@ public:
     // window to come where it belongs.
     static constexpr double kBoxSeconds = 3;
     static constexpr double kStillSeconds = 1;
+    // The last net for a game that runs but never shows its windows.
+    static constexpr double kStartSeconds = 60;
 
     explicit GameOnScreen(Desktop desktop = Desktop::None) : x(desktop) {}
 
@@ -44,6 +47,9 @@ public:
     // Starts the game; false (with the reason in a test failure) if it could
     // not. A test that cannot start its desktop fails: it never skips.
     bool start(const std::string& program, const std::string& errorLog = {});
+    // The game's visible window of that title (an extended regular
+    // expression), once one shows within `seconds`, or 0.
+    unsigned long findWindow(const std::string& title, double seconds);
     // Ends the game with Ctrl+X; its exit status.
     int endWithCtrlX();
     ~GameOnScreen();
@@ -92,7 +98,12 @@ private:
     // map event `mark`.
     bool otherWindowMappedSince(std::size_t mark);
 
-    std::optional<bool> runsAfterEsc_; // what the last Esc left the board doing
+    // Whether the game runs, what it printed and which windows are there:
+    // for a failure. `status` is its exit status if it ended.
+    std::string whatIsOnScreen(std::optional<int> status);
+
+    std::optional<bool> runsAfterEsc_;
+    std::string errorLog_; // what the last Esc left the board doing
 };
 
 } // namespace zubble::testing

@@ -107,9 +107,9 @@ TEST_P(RandomSession, AMinuteOfEverything)
         g.x.run("sleep 0." + std::to_string(5 + pick(25)));
         ASSERT_EQ(waitpid(g.game, nullptr, WNOHANG), 0) << "the game ended after: " << done;
         // The windows in play, after level switches and a closed speed window.
-        if (const unsigned long level = g.x.findWindow("Zubble", 0.2))
+        if (const unsigned long level = g.findWindow("Zubble", 0.2))
             g.level = level;
-        if (const unsigned long speed = g.x.findWindow("Select Speed", 0.2))
+        if (const unsigned long speed = g.findWindow("Select Speed", 0.2))
             g.speed = speed;
     }
     g.answerBoxes();

@@ -345,17 +345,45 @@ std::string XSession::run(const std::string& command)
     return output;
 }
 
-unsigned long XSession::findWindow(const std::string& name, double seconds)
+std::string XSession::output(const std::string& name) const { return contentsOf(path(name)); }
+
+std::optional<int> XSession::ended(pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid)
+        return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<unsigned long> XSession::windowsOf(pid_t owner, const std::string& name, bool visibleOnly)
+{
+    std::vector<unsigned long> windows;
+    std::istringstream lines(run(std::string("xdotool search --all") + (visibleOnly ? " --onlyvisible" : "")
+        + " --pid " + std::to_string(owner) + " --name " + quoted("^" + name + "$")));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            windows.push_back(std::stoul(line));
+    return windows;
+}
+
+unsigned long XSession::findWindow(pid_t owner, const std::string& name, double seconds)
 {
     unsigned long window = 0;
     waitUntil(
         [&] {
-            const std::string found = run("xdotool search --onlyvisible --name '^" + name + "$'");
-            window = found.empty() ? 0 : std::stoul(found);
+            const auto found = windowsOf(owner, name);
+            window = found.empty() ? 0 : found.front();
             return window != 0;
         },
         seconds);
     return window;
+}
+
+std::string XSession::namedWindows()
+{
+    return run("for w in $(xdotool search --name .); do"
+               " echo \"$w pid $(xdotool getwindowpid $w) $(xwininfo -id $w | grep -o 'Map State: .*')"
+               " '$(xdotool getwindowname $w)'\"; done");
 }
 
 unsigned long XSession::topLevelOf(unsigned long window)

@@ -42,10 +42,22 @@ public:
     // (and then it is killed, unless told otherwise).
     int waitForExit(pid_t pid, double seconds, bool killAtTheEnd = true);
 
-    // The first visible window whose name matches exactly (an extended
-    // regular expression), once one shows within `seconds` (0: as things
+    // Whether the process has ended, and if so its exit status (it is
+    // reaped: ask once).
+    std::optional<int> ended(pid_t pid);
+
+    // The windows of process `owner` whose name matches exactly (an extended
+    // regular expression), visible ones only if asked. By their process,
+    // since a window manager may put windows of the same name on screen:
+    // mutter draws X11 frames through a client of its own, whose frame
+    // window carries the title of the window it frames.
+    std::vector<unsigned long> windowsOf(pid_t owner, const std::string& name, bool visibleOnly = true);
+    // The first visible one, once one shows within `seconds` (0: as things
     // stand now), or 0.
-    unsigned long findWindow(const std::string& name, double seconds);
+    unsigned long findWindow(pid_t owner, const std::string& name, double seconds);
+    // Every named window on the screen with its process, one a line: what a
+    // failure shows when a window was not found.
+    std::string namedWindows();
     // The window's frame: its ancestor that is a child of the root window.
     unsigned long topLevelOf(unsigned long window);
     // The window manager's word on it: "Normal", "Iconic" or "" (none).
@@ -69,6 +81,9 @@ public:
     // rather than the whole screen: under Xwayland the root window has no
     // picture. (xwd, as ImageMagick takes fifty times longer.)
     QImage picture(unsigned long window);
+
+    // What a program started here wrote into its log `name` in the folder.
+    std::string output(const std::string& name) const;
 
     // Runs an X client command on this desktop and returns what it printed.
     std::string run(const std::string& command);
