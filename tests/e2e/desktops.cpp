@@ -5,6 +5,9 @@ namespace zubble::testing {
 // What each window manager needs to run in a test, and what the game and the
 // tests meet under it. Every manager gets the session's own bus, home,
 // configuration, cache and runtime folders, so none writes into the real home.
+// All of it holds on Debian 12 (mutter 43, kwin_x11 5.27, xfwm4 4.18) and on
+// Debian 13 (mutter 48, kwin_x11 6.3, xfwm4 4.20); where the releases
+// differ, the entry says so.
 //
 // - openbox: draws a disabled maximise button on fixed windows (it ignores
 //   the Motif hint); the button does nothing. It minimises a modal box
@@ -26,6 +29,10 @@ namespace zubble::testing {
 //   so the tests press on only once the level window has the keyboard again.
 //   It minimises a modal box with its window, but puts the box straight back
 //   on screen, and the box brings the window back with it.
+//   From mutter 44 on (Debian 13) the frames of X11 windows are drawn by a
+//   client of mutter's own (mutter-x11-frames), and each frame window carries
+//   the title of the window it frames: a search by title alone finds the
+//   frame first, so the tests find the game's windows by its process too.
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
 //   without it kwin draws no frame at all. It leaves a modal box on screen
