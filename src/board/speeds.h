@@ -21,16 +21,17 @@ struct SpeedChoice {
 // new row. The checks that every speed keeps the ghosts away after a large
 // dot and lets the player eat every dot of both boards are in
 // rules/large_score.cpp and tests/board/dots_within_reach_test.cpp.
-inline constexpr std::array<SpeedChoice, 5> kSpeedChoices{{
+inline constexpr auto kSpeedChoices = std::to_array<SpeedChoice>({
     {"opt5", "Very Slow", 10, 735},
     {"opt1", "Slow", 40, 735},
     {"opt2", "Normal", 80, 855},
     {"opt3", "Fast", 130, 735},
     {"opt4", "Very Fast", 180, 735},
-}};
+});
 
-// The button of that caption; naming one the table lacks does not compile.
-consteval int speedButton(std::string_view caption)
+// The button of that caption; naming one the table lacks does not compile
+// where the caption is a constant.
+constexpr int speedButton(std::string_view caption)
 {
     for (std::size_t i = 0; i < kSpeedChoices.size(); ++i)
         if (kSpeedChoices[i].caption == caption)
