@@ -28,6 +28,7 @@ constexpr DrawOrderBuilder order()
 }
 } // namespace level1_detail
 
+// Keeps what every board keeps (board/level_layout.h).
 inline constexpr LevelLayout kLevel1Layout{
     .shpWall = {{
         {120, 6240, 5895, 135}, {3360, 4560, 135, 1695}, {2520, 1680, 135, 2055},

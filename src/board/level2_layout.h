@@ -28,6 +28,7 @@ constexpr DrawOrderBuilder order()
 }
 } // namespace level2_detail
 
+// Keeps what every board keeps (board/level_layout.h).
 inline constexpr LevelLayout kLevel2Layout{
     .shpWall = {{
         {120, 6240, 5895, 135}, {3360, 3600, 135, 855}, {2520, 960, 135, 1935},

@@ -11,6 +11,22 @@
 
 namespace zubble {
 
+// What every board keeps, and what holds it to that:
+// - 20 walls, 68 small dots and 9 large ones (77 dots clear a level), 4
+//   ghosts and 5 frame holders: the sizes of LevelLayout's arrays, so a table
+//   with more or fewer rows does not compile;
+// - its walls, dots, sprites and frame holders drawn by the rules that
+//   board/layout_checks.cpp proves at compile time (the 120-twip grid, walls
+//   135 thick, no dot on a wall, each ghost centred on its corner's large dot);
+// - the start places that a new game, a lost life and a level switch share on
+//   both boards (rules/start_places.h: the ghosts' four corners, the player's
+//   restart and level start) open, clear of every wall, checked there at
+//   compile time;
+// - every dot within the player's reach from those places at every speed,
+//   checked by tests/board/dots_within_reach_test.cpp, which names any dot a
+//   board or a speed puts out of reach;
+// - the caption "Zubble" of every level window (screen/level_screen.cpp),
+//   which players and the end-to-end tests know it by.
 inline constexpr int kWallCount = 20;
 inline constexpr int kSmallDotCount = 68;
 inline constexpr int kLargeDotCount = 9;

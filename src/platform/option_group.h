@@ -7,7 +7,7 @@
 namespace zubble::platform {
 
 struct OptionButton {
-    std::string name; // "opt1" .. "opt5"
+    std::string name; // the game's name for it ("opt1", say)
     std::string caption;
     int Left = 0; // twips in the window's client area
     int Top = 0;

@@ -31,6 +31,28 @@ inline constexpr TwipPoint kPlayerRestart = start_places_detail::topLeft(kLevel1
 inline constexpr TwipPoint kPlayerLevelStart
     = start_places_detail::topLeft(kLevel2Layout.imgZubble);
 
+namespace start_places_detail {
+constexpr bool clearOfWalls(const LevelLayout& board, TwipPoint at, int size)
+{
+    const TwipRect sprite{at.Left, at.Top, size, size};
+    for (const TwipRect& wall : board.shpWall)
+        if (wall.overlaps(sprite))
+            return false;
+    return true;
+}
+// Both boards share these places, so each must leave all of them open.
+constexpr bool startPlacesOpen(const LevelLayout& board)
+{
+    for (const TwipPoint corner : kGhostCorners)
+        if (!clearOfWalls(board, corner, kGhostSize))
+            return false;
+    return clearOfWalls(board, kPlayerRestart, kZubbleSize)
+        && clearOfWalls(board, kPlayerLevelStart, kZubbleSize);
+}
+} // namespace start_places_detail
+static_assert(start_places_detail::startPlacesOpen(kLevel1Layout));
+static_assert(start_places_detail::startPlacesOpen(kLevel2Layout));
+
 inline constexpr int kAllDots = kSmallDotCount + kLargeDotCount;
 // Nogotime that brings the ghosts back on the next fast tick.
 inline constexpr std::int32_t kForceReturn = 100000;

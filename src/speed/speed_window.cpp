@@ -1,44 +1,22 @@
 #include "speed/speed_window.h"
 
 #include "board/pictures.h"
+#include "speed/speed_layout.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 namespace zubble {
 namespace {
 
-constexpr int kSpeedClientWidth = 1245;
-constexpr int kSpeedClientHeight = 2970;
-constexpr int kButtonLeft = 120;
-constexpr int kButtonHeight = 495;
-
-struct ButtonPlace {
-    const char* name;
-    std::string_view caption;
-    int top;
-    int width;
-    int tabIndex;
-};
-
-// Top to bottom as they stand in the window, in the order of kSpeeds.
-constexpr std::array<ButtonPlace, 5> kButtons{{
-    {"opt5", "Very Slow", 0, 735, 5},
-    {"opt1", "Slow", 600, 735, 1},
-    {"opt2", "Normal", 1200, 855, 2},
-    {"opt3", "Fast", 1800, 735, 3},
-    {"opt4", "Very Fast", 2400, 735, 4},
-}};
-static_assert(kButtons.size() == kSpeeds.size(), "one button per speed");
-static_assert(kButtons[kNormalSpeedButton].caption == "Normal");
-
 std::unique_ptr<platform::OptionGroup> makeOptions()
 {
     auto group = std::make_unique<platform::OptionGroup>();
-    for (const ButtonPlace& button : kButtons)
-        group->buttons.push_back({button.name, std::string(button.caption), kButtonLeft,
-            button.top, button.width, kButtonHeight, button.tabIndex});
+    for (int i = 0; i < int(kSpeedChoices.size()); ++i) {
+        const SpeedChoice& choice = kSpeedChoices[i];
+        const TwipRect place = speedButtonPlace(i);
+        group->buttons.push_back({std::string(choice.name), std::string(choice.caption),
+            place.Left, place.Top, place.Width, place.Height, tabIndex(choice)});
+    }
     return group;
 }
 

@@ -1,6 +1,7 @@
 // The real game on a desktop as players meet it: under the window managers
 // of the desktops players run, which frame, place and focus windows each its
 // own way, and without one.
+#include "board/speeds.h"
 #include "game_on_screen.h"
 
 #include <QFont>
@@ -203,8 +204,8 @@ TEST_P(UnderAWindowManager, ABoxBringsBackItsMinimisedLevelWindow)
 {
     ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
     // Very Fast, on the run, minimised: the ghosts soon take a life.
-    const QRect speed = g.x.inside(g.speed);
-    g.x.click(speed.x() + 20, speed.y() + 160 + 16);
+    const QPoint veryFast = g.speedButtonPoint(speedButton("Very Fast"));
+    g.x.click(veryFast.x(), veryFast.y());
     unsigned long box = 0;
     for (int attempt = 0; attempt < 5 && box == 0; ++attempt) {
         // A life lost just as the window went down took its box down with

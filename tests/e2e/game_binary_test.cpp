@@ -1,5 +1,6 @@
 // The real game binary on a private X server, played as a person would:
 // with the keyboard, the mouse and the eyes.
+#include "board/speeds.h"
 #include "game_on_screen.h"
 
 #include <QColor>
@@ -50,15 +51,13 @@ protected:
         const QImage window = levelPicture();
         return playerCentre(window, window.rect());
     }
-    void choose(int optionTop)
+    void choose(int button)
     {
-        const QRect s = x.geometry(g.speed);
-        x.click(s.x() + 20, s.y() + optionTop + 16);
+        const QPoint at = g.speedButtonPoint(button);
+        x.click(at.x(), at.y());
         g.pointAtBoard();
         pause(0.1);
     }
-    static constexpr int kVerySlowTop = 0;
-    static constexpr int kNormalTop = 80;
 
     // Sends the player the way with more room and returns its pace in pixels
     // a second, timed from screenshot to screenshot.
@@ -118,9 +117,9 @@ TEST_F(GameBinary, PlaysFromTheKeyboardAndEndsWithCtrlX)
     double normal = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         lifeWasLost();
-        choose(kNormalTop);
+        choose(kNormalSpeedButton);
         normal = run(/*seconds=*/0.1);
-        choose(kVerySlowTop);
+        choose(speedButton("Very Slow"));
         slow = run(/*seconds=*/0.5);
         if (!lifeWasLost())
             break;

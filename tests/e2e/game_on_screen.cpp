@@ -1,5 +1,8 @@
 #include "game_on_screen.h"
 
+#include "platform/qt/twips.h"
+#include "speed/speed_layout.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -140,6 +143,14 @@ void GameOnScreen::clickInLevel(QPoint at)
 {
     const QPoint corner = x.inside(level).topLeft();
     x.click(corner.x() + at.x(), corner.y() + at.y());
+}
+
+QPoint GameOnScreen::speedButtonPoint(int button)
+{
+    const TwipRect place = speedButtonPlace(button);
+    const QPoint middle(platform::toWholePixels(place.Left + place.Width / 2.0),
+        platform::toWholePixels(place.Top + place.Height / 2.0));
+    return x.inside(speed).topLeft() + middle;
 }
 
 unsigned long GameOnScreen::openBox()

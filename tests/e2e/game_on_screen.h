@@ -61,6 +61,9 @@ public:
     // hand goes back over the board, as a player's does.
     void pointAtBoard();
     void clickInLevel(QPoint at);
+    // The middle of the speed window's button `button` (kSpeedChoices' order,
+    // top to bottom) on the screen, where the window lays it out.
+    QPoint speedButtonPoint(int button);
 
     // The box the game has open (a lost life's, a game over's, New Game's,
     // Rules', About's), or 0.

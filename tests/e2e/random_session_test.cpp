@@ -1,6 +1,7 @@
 // A minute of seeded random play on a real desktop, run on the sanitized
 // build: whatever a player does with keys, menus, boxes and windows, the game
 // stays up, the sanitizers stay silent, Esc still pauses and Ctrl+X ends it.
+#include "board/speeds.h"
 #include "game_on_screen.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ TEST_P(RandomSession, AMinuteOfEverything)
              }
          }},
         {"a speed", [&] {
-             const QRect s = g.x.inside(g.speed);
-             g.x.click(s.x() + 20, s.y() + 16 + 40 * pick(5));
+             const QPoint button = g.speedButtonPoint(pick(int(kSpeedChoices.size())));
+             g.x.click(button.x(), button.y());
          }},
         {"close the speed window", [&] {
              const QRect f = g.x.frame(g.speed);

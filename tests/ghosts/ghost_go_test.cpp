@@ -181,17 +181,17 @@ TEST_F(GhostGoTest, StuckGhostTurnsOnlyWhileGhostsAreHome)
 TEST_F(GhostGoTest, FasterSpeedLeavesGhostStuckShortOfWall)
 {
     struct Case {
-        int option;
+        const char* caption;
         int speed;
         bool steps;
     };
-    const Case cases[] = {{2, 80, true}, {4, 180, false}};
+    const Case cases[] = {{"Normal", 80, true}, {"Very Fast", 180, false}};
     desktop.tick(1); // the speed window opens at Normal
     leaveOnly(0);
     const float wallLeft = screen().shpWall[13].Left;
     for (const Case& c : cases) {
         SCOPED_TRACE("speed " + std::to_string(c.speed));
-        game.frmSpeed().options.select(c.option);
+        game.frmSpeed().options.select(speedButton(c.caption));
         ASSERT_EQ(screen().Speed, c.speed);
         const Place from{wallLeft - 100 - kGhostSize, 240};
         put(0, from, 1);

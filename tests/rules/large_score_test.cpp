@@ -69,7 +69,7 @@ TEST_F(LargeScoreTest, LargeDotScoresFiveHundredAndSendsGhostsAway)
 // Away time by speed: the ghosts return on the tick whose count exceeds
 // (200 - Speed) / 3, counted from 1 on the eating tick.
 struct AwayTime {
-    int option; // in the speed window, Very Slow first
+    const char* caption; // of its button in the speed window
     int speed;
     int countAtReturn;
     int ticksAfterEating;
@@ -78,11 +78,11 @@ struct AwayTime {
 void PrintTo(const AwayTime& away, std::ostream* os) { *os << "speed " << away.speed; }
 
 constexpr AwayTime kAwayTimes[] = {
-    {0, 10, 64, 63},
-    {1, 40, 54, 53},
-    {2, 80, 41, 40},
-    {3, 130, 24, 23},
-    {4, 180, 7, 6},
+    {"Very Slow", 10, 64, 63},
+    {"Slow", 40, 54, 53},
+    {"Normal", 80, 41, 40},
+    {"Fast", 130, 24, 23},
+    {"Very Fast", 180, 7, 6},
 };
 
 class LargeScoreAwayTime : public LargeScoreTest, public ::testing::WithParamInterface<AwayTime> {};
@@ -91,7 +91,7 @@ TEST_P(LargeScoreAwayTime, GhostsReturnWhereTheyVanishedAfterAwayTime)
 {
     const AwayTime& away = GetParam();
     desktop.tick(1); // the speed window opens
-    game.frmSpeed().options.select(away.option);
+    game.frmSpeed().options.select(speedButton(away.caption));
     ASSERT_EQ(screen().Speed, away.speed);
 
     putPlayerOn(0);
@@ -164,14 +164,14 @@ TEST_F(LargeScoreTest, LargeDotWhileAwayRestartsCount)
 TEST_F(LargeScoreTest, FasterSpeedWhileAwayBringsGhostsBackNextTick)
 {
     desktop.tick(1);
-    game.frmSpeed().options.select(0);
+    game.frmSpeed().options.select(speedButton("Very Slow"));
     ASSERT_EQ(screen().Speed, 10);
     putPlayerOn(0);
     desktop.tick(20);
     ASSERT_EQ(screen().Nogotime, 20);
     ASSERT_FALSE(anyGhostVisible());
 
-    game.frmSpeed().options.select(4);
+    game.frmSpeed().options.select(speedButton("Very Fast"));
     ASSERT_EQ(screen().Speed, 180);
     desktop.tick(1);
     expectGhostsBack();

@@ -157,7 +157,7 @@ TEST_F(ZubGoTest, ArrowKeyAtVeryFastWalksUpToWallThroughTicks)
     start();
     desktop.tick(1); // the first tick opens the speed window at Normal
     sendGhostsAway(level1());
-    game.frmSpeed().options.select(4);
+    game.frmSpeed().options.select(speedButton("Very Fast"));
     ASSERT_EQ(level1().Speed, 180);
 
     level1().form.KeyDown(platform::kKeyUp, 0);

@@ -34,6 +34,23 @@ TEST_F(SpeedWindowTest, ChoicesSetTheVisibleScreensSpeedOnly)
     }
 }
 
+// One button per speed, top to bottom in the speeds' order, each clear of the
+// next and all inside the window.
+TEST_F(SpeedWindowTest, ButtonsStandOneUnderTheOtherInsideTheWindow)
+{
+    start();
+    desktop.tick();
+    const auto& buttons = speed().options.buttons;
+    ASSERT_EQ(buttons.size(), kSpeedChoices.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i].caption);
+        EXPECT_EQ(buttons[i].name, kSpeedChoices[i].name);
+        const int below = i + 1 < buttons.size() ? buttons[i + 1].Top : speed().form.clientHeight;
+        EXPECT_LT(buttons[i].Top + buttons[i].Height, below);
+        EXPECT_LE(buttons[i].Left + buttons[i].Width, speed().form.clientWidth);
+    }
+}
+
 TEST_F(SpeedWindowTest, ClosedItComesBackAtTheNextTickWithNormal)
 {
     start();

@@ -1,5 +1,7 @@
 #include "script_reader.h"
 
+#include "board/speeds.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -43,12 +45,28 @@ std::optional<double> fraction(std::string_view text)
     return value;
 }
 
-bool oneOf(std::string_view word, std::initializer_list<std::string_view> choices)
+bool oneOf(std::string_view word, const std::vector<std::string_view>& choices)
 {
     for (std::string_view choice : choices)
         if (word == choice)
             return true;
     return false;
+}
+
+// The speed window's buttons, as the game names them.
+std::vector<std::string_view> speedButtonNames()
+{
+    std::vector<std::string_view> names;
+    for (const SpeedChoice& choice : kSpeedChoices)
+        names.push_back(choice.name);
+    return names;
+}
+
+// "opt1 .. opt5": the first and the last in the keyboard order.
+std::string speedButtonRange()
+{
+    return std::string(speedInTabOrder(1).name) + " .. "
+        + std::string(speedInTabOrder(int(kSpeedChoices.size())).name);
 }
 
 ParsedLine fail(std::string reason) { return {std::nullopt, std::move(reason)}; }
@@ -119,13 +137,13 @@ ParsedLine parseLine(std::string_view line)
     struct NamedVerb {
         std::string_view verb;
         CommandKind kind;
-        std::initializer_list<std::string_view> names;
-        const char* what;
+        std::vector<std::string_view> names;
+        std::string what;
     };
     static const NamedVerb kNamed[] = {
         {"menu", CommandKind::Menu, {"new", "pause", "exit", "rules", "about"},
             "new, pause, exit, rules or about"},
-        {"option", CommandKind::Option, {"opt1", "opt2", "opt3", "opt4", "opt5"}, "opt1 .. opt5"},
+        {"option", CommandKind::Option, speedButtonNames(), speedButtonRange()},
         {"close", CommandKind::Close, {"speed", "level"}, "speed or level"},
     };
     for (const NamedVerb& named : kNamed) {
