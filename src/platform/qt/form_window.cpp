@@ -5,6 +5,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_frame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -96,10 +97,7 @@ std::optional<QMargins> FormWindow::knownFrame() const
     const QWindow* handle = windowHandle();
     if (!shownOnce_ || !handle)
         return std::nullopt;
-    const QMargins frame = handle->frameMargins();
-    if (frame.isNull())
-        return std::nullopt;
-    return frame;
+    return settledFrame(handle->frameMargins());
 }
 
 QMargins FormWindow::decoration() const { return knownFrame().value_or(desktop_.frameGuess()); }
