@@ -291,17 +291,40 @@ bool XSession::startMutterOnWayland()
     return waitForWindowManager(mutter->log);
 }
 
-// A manager is ready once it has claimed the screen.
+// A manager is ready once it has claimed the screen and puts windows on it.
+// openbox claims the screen before it has finished starting, and a window
+// mapped in between may never come up: on a fresh system now and then, the
+// game's windows stayed unmapped. So a small window of our own is shown, and
+// shown again, until the manager has put one on screen.
 bool XSession::waitForWindowManager(const std::string& log)
 {
     const pid_t manager = groups_.back();
-    for (double waited = 0; waited < kServerStartSeconds && running(manager); waited += 0.1) {
-        if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
-            return true;
-        sleepFor(0.1);
+    const auto claimed = [&] {
+        return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    };
+    const std::string probe = "zubble-wm-probe";
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    bool ready = false;
+    while (!ready && seconds() < kServerStartSeconds && running(manager)) {
+        if (!claimed()) {
+            sleepFor(0.1);
+            continue;
+        }
+        const Started window = spawn({"xev", "-name", probe, "-geometry", "10x10"}, "probe");
+        ready = waitUntil(
+            [&] {
+                const std::string found = run("xdotool search --onlyvisible --name '^" + probe + "$'");
+                return !found.empty() && state(std::stoul(found)) == "Normal";
+            },
+            2);
+        endGroup(window.pid);
     }
-    fail(managerLaunch(desktop_).command.front() + " did not take the screen", log);
-    return false;
+    if (!ready)
+        fail(managerLaunch(desktop_).command.front() + " did not take the screen and show a window", log);
+    return ready;
 }
 
 pid_t XSession::launch(const std::string& program, const std::string& errorLog)

@@ -175,11 +175,12 @@ bool FormWindow::appearing() const
 }
 
 // The guessed frame is checked once the window manager has framed the window
-// (at once where no window of ours has a frame); until then the game keeps
-// reading the place it asked for.
+// and put it on screen (at once where no window of ours has a frame); until
+// then the game keeps reading the place it asked for. Before it is on screen,
+// a window manager (mutter on a busy machine) may still move it elsewhere.
 void FormWindow::settlePlace()
 {
-    if (!wantedFrame_ || !isVisible())
+    if (!wantedFrame_ || !isVisible() || appearing())
         return;
     if (!knownFrame() && !desktop_.frameGuess().isNull())
         return;
