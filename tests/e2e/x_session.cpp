@@ -314,10 +314,14 @@ bool XSession::waitForWindowManager(const std::string& log)
             continue;
         }
         const Started window = spawn({"xev", "-name", probe, "-geometry", "10x10"}, "probe");
+        // The client window, not a frame that carries its name (mutter 44 on).
         ready = waitUntil(
             [&] {
-                const std::string found = run("xdotool search --onlyvisible --name '^" + probe + "$'");
-                return !found.empty() && state(std::stoul(found)) == "Normal";
+                std::istringstream found(run("xdotool search --onlyvisible --name '^" + probe + "$'"));
+                for (std::string line; std::getline(found, line);)
+                    if (!line.empty() && state(std::stoul(line)) == "Normal")
+                        return true;
+                return false;
             },
             2);
         endGroup(window.pid);
