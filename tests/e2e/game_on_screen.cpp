@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -20,13 +19,6 @@ void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 const char* const kBoxTitles
     = "(Lives Left:.*|Only .* life left!|Game Over|New Game|About Zubble|Zubble for Dummies)";
 
-std::string contentsOf(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 } // namespace
 
@@ -87,7 +79,7 @@ std::string GameOnScreen::whatIsOnScreen(std::optional<int> status)
     else
         text << "the game still runs, as process " << game;
     text << "; the keyboard is on " << x.focus() << ", the active window is " << x.active()
-         << "\n--- what the game printed:\n" << x.output("program");
+         << "\n--- what the game printed:\n" << x.programOutput();
     if (!errorLog_.empty())
         text << "\n--- its errors:\n" << contentsOf(errorLog_);
     text << "\n--- the named windows:\n" << x.namedWindows();

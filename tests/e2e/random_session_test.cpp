@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -22,14 +21,6 @@ using testing::GameOnScreen;
 
 constexpr double kSessionSeconds = 60;
 constexpr unsigned kSeed = 20261212;
-
-std::string contentsOf(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class RandomSession : public ::testing::TestWithParam<testing::Desktop> {};
 
@@ -122,7 +113,7 @@ TEST_P(RandomSession, AMinuteOfEverything)
     EXPECT_TRUE(g.escTogglesThePause() || g.escTogglesThePauseAgain() || g.escTogglesThePauseAgain())
         << "after: " << done;
     EXPECT_EQ(g.endWithCtrlX(), 0);
-    const std::string report = contentsOf(errors);
+    const std::string report = testing::contentsOf(errors);
     EXPECT_EQ(report.find("runtime error"), std::string::npos) << report;
     EXPECT_EQ(report.find("Sanitizer"), std::string::npos) << report;
 }

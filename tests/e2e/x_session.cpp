@@ -30,13 +30,19 @@ void sleepFor(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-std::string contentsOf(const std::string& path)
+// The window ids xdotool lists, one a line.
+std::vector<unsigned long> windowIds(const std::string& listing)
 {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::vector<unsigned long> windows;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            windows.push_back(std::stoul(line));
+    return windows;
 }
+
+// Where a launched program's output goes, in the session's folder.
+constexpr const char* kProgramLog = "program";
 
 // A window dump as xwd writes it: a header of big-endian 32-bit fields, the
 // window's name, a colour map, then the rows of pixels. Only what an X server
@@ -317,11 +323,9 @@ bool XSession::waitForWindowManager(const std::string& log)
         // The client window, not a frame that carries its name (mutter 44 on).
         ready = waitUntil(
             [&] {
-                std::istringstream found(run("xdotool search --onlyvisible --name '^" + probe + "$'"));
-                for (std::string line; std::getline(found, line);)
-                    if (!line.empty() && state(std::stoul(line)) == "Normal")
-                        return true;
-                return false;
+                const auto found = windowIds(run("xdotool search --onlyvisible --name '^" + probe + "$'"));
+                return std::any_of(found.begin(), found.end(),
+                    [&](unsigned long window) { return state(window) == "Normal"; });
             },
             2);
         endGroup(window.pid);
@@ -333,7 +337,7 @@ bool XSession::waitForWindowManager(const std::string& log)
 
 pid_t XSession::launch(const std::string& program, const std::string& errorLog)
 {
-    const Started started = spawn({program}, "program", errorLog);
+    const Started started = spawn({program}, kProgramLog, errorLog);
     return started.pid;
 }
 
@@ -372,7 +376,7 @@ std::string XSession::run(const std::string& command)
     return output;
 }
 
-std::string XSession::output(const std::string& name) const { return contentsOf(path(name)); }
+std::string XSession::programOutput() const { return contentsOf(path(kProgramLog)); }
 
 std::optional<int> XSession::ended(pid_t pid)
 {
@@ -384,13 +388,8 @@ std::optional<int> XSession::ended(pid_t pid)
 
 std::vector<unsigned long> XSession::windowsOf(pid_t owner, const std::string& name, bool visibleOnly)
 {
-    std::vector<unsigned long> windows;
-    std::istringstream lines(run(std::string("xdotool search --all") + (visibleOnly ? " --onlyvisible" : "")
+    return windowIds(run(std::string("xdotool search --all") + (visibleOnly ? " --onlyvisible" : "")
         + " --pid " + std::to_string(owner) + " --name " + quoted("^" + name + "$")));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty())
-            windows.push_back(std::stoul(line));
-    return windows;
 }
 
 unsigned long XSession::findWindow(pid_t owner, const std::string& name, double seconds)
@@ -439,6 +438,14 @@ std::string XSession::state(unsigned long window)
         return {};
     const std::size_t from = at + label.size();
     return text.substr(from, text.find('\n', from) - from);
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 bool waitUntil(const std::function<bool()>& condition, double seconds)

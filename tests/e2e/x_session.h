@@ -16,6 +16,8 @@ namespace zubble::testing {
 // Whether the condition holds, or comes to within `seconds`; it is looked at
 // every 50 ms.
 bool waitUntil(const std::function<bool()>& condition, double seconds);
+// What the file holds; empty if there is none.
+std::string contentsOf(const std::string& path);
 
 // A private desktop for one test: an X server, a session bus and the chosen
 // window manager, each a process group of its own that ends with the session,
@@ -82,8 +84,9 @@ public:
     // picture. (xwd, as ImageMagick takes fifty times longer.)
     QImage picture(unsigned long window);
 
-    // What a program started here wrote into its log `name` in the folder.
-    std::string output(const std::string& name) const;
+    // What the program started here last wrote, standard error included
+    // unless it went to a log of its own.
+    std::string programOutput() const;
 
     // Runs an X client command on this desktop and returns what it printed.
     std::string run(const std::string& command);
