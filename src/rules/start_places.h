@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/layout_rules.h"
 #include "board/level1_layout.h"
 #include "board/level2_layout.h"
 #include "board/twip_rect.h"
@@ -32,26 +33,38 @@ inline constexpr TwipPoint kPlayerLevelStart
     = start_places_detail::topLeft(kLevel2Layout.imgZubble);
 
 namespace start_places_detail {
-constexpr bool clearOfWalls(const LevelLayout& board, TwipPoint at, int size)
+// The first wall of `board` that a sprite of `size` at `at` would stand on.
+constexpr Breach wallOnAStartPlace(const LevelLayout& board, Role role, int index, TwipPoint at, int size)
 {
     const TwipRect sprite{at.Left, at.Top, size, size};
-    for (const TwipRect& wall : board.shpWall)
-        if (wall.overlaps(sprite))
-            return false;
-    return true;
+    for (int w = 0; w < kWallCount; ++w)
+        if (board.shpWall[w].overlaps(sprite))
+            return {{role, index, sprite}, {Role::Wall, w, board.shpWall[w]}};
+    return {};
 }
-// Both boards share these places, so each must leave all of them open.
-constexpr bool startPlacesOpen(const LevelLayout& board)
+constexpr Breach wallOnAGhostCorner(const LevelLayout& board)
 {
-    for (const TwipPoint corner : kGhostCorners)
-        if (!clearOfWalls(board, corner, kGhostSize))
-            return false;
-    return clearOfWalls(board, kPlayerRestart, kZubbleSize)
-        && clearOfWalls(board, kPlayerLevelStart, kZubbleSize);
+    for (int g = 0; g < kGhostCount; ++g)
+        if (const Breach b = wallOnAStartPlace(board, Role::Ghost, g, kGhostCorners[g], kGhostSize); b.found())
+            return b;
+    return {};
+}
+
+// Both boards share these places, so each must leave all of them open; a wall
+// on one stops the build here, naming the place and the wall.
+template <int Level, const LevelLayout& Board>
+constexpr bool startPlacesOpen()
+{
+    return BoardKeeps<"the ghosts' corners (kGhostCorners) clear of every wall", Level,
+               wallOnAGhostCorner(Board)>::holds
+        && BoardKeeps<"the player's restart (kPlayerRestart) clear of every wall", Level,
+            wallOnAStartPlace(Board, Role::Zubble, 0, kPlayerRestart, kZubbleSize)>::holds
+        && BoardKeeps<"the player's level start (kPlayerLevelStart) clear of every wall", Level,
+            wallOnAStartPlace(Board, Role::Zubble, 0, kPlayerLevelStart, kZubbleSize)>::holds;
 }
 } // namespace start_places_detail
-static_assert(start_places_detail::startPlacesOpen(kLevel1Layout));
-static_assert(start_places_detail::startPlacesOpen(kLevel2Layout));
+static_assert(start_places_detail::startPlacesOpen<1, kLevel1Layout>());
+static_assert(start_places_detail::startPlacesOpen<2, kLevel2Layout>());
 
 inline constexpr int kAllDots = kSmallDotCount + kLargeDotCount;
 // Nogotime that brings the ghosts back on the next fast tick.
