@@ -15,18 +15,23 @@ namespace zubble {
 // - 20 walls, 68 small dots and 9 large ones (77 dots clear a level), 4
 //   ghosts and 5 frame holders: the sizes of LevelLayout's arrays, so a table
 //   with more or fewer rows does not compile;
-// - its walls, dots, sprites and frame holders drawn by the rules that
-//   board/layout_checks.cpp proves at compile time (the 120-twip grid, walls
-//   135 thick, no dot on a wall, each ghost centred on its corner's large dot);
+// - its walls, dots, sprites and frame holders drawn by the rules of
+//   board/layout_rules.h (the kGrid grid, walls kWallThickness thick, vertical
+//   walls on the kWallLineSpacing lines, no dot under a wall, each ghost
+//   centred on its corner's large dot, ...), each its own check: a board that
+//   breaks one does not compile, and the compiler names the rule, the level
+//   and the wall or dot (board/layout_checks.cpp);
 // - the start places that a new game, a lost life and a level switch share on
 //   both boards (rules/start_places.h: the ghosts' four corners, the player's
 //   restart and level start) open, clear of every wall, checked there at
-//   compile time;
+//   compile time the same way;
 // - every dot within the player's reach from those places at every speed,
 //   checked by tests/board/dots_within_reach_test.cpp, which names any dot a
-//   board or a speed puts out of reach;
+//   board or a speed puts out of reach, the walls that close it off, and the
+//   speeds that would pass;
 // - the caption "Zubble" of every level window (screen/level_screen.cpp),
 //   which players and the end-to-end tests know it by.
+// tools/board_map draws a board as text, its walls and dots numbered.
 inline constexpr int kWallCount = 20;
 inline constexpr int kSmallDotCount = 68;
 inline constexpr int kLargeDotCount = 9;

@@ -20,7 +20,8 @@ struct SpeedChoice {
 // the replay tool's option names) follows from this table; a new speed is a
 // new row. The checks that every speed keeps the ghosts away after a large
 // dot and lets the player eat every dot of both boards are in
-// rules/large_score.cpp and tests/board/dots_within_reach_test.cpp.
+// rules/large_score.cpp and tests/board/dots_within_reach_test.cpp; each says
+// which speeds would pass.
 inline constexpr auto kSpeedChoices = std::to_array<SpeedChoice>({
     {"opt5", "Very Slow", 10, 735},
     {"opt1", "Slow", 40, 735},

@@ -1,6 +1,8 @@
 #include "board/speeds.h"
 #include "platform/caption_number.h"
+#include "rules/dot_points.h"
 #include "rules/eating.h"
+#include "rules/ghosts_away.h"
 #include "screen/level_screen.h"
 
 #include <cstddef>
@@ -9,21 +11,16 @@
 
 namespace zubble {
 
-inline constexpr double kLargeDotPoints = 500;
-
 namespace {
 
-// The ghosts come back in the first tick whose away count exceeds this,
-// reckoned with the Speed of that tick: the faster the game, the sooner.
-constexpr double awayLimit(double speed) { return (200.0 - speed) / 3.0; }
-
-// The count is already 1 in the tick that eats the dot: a speed whose limit
-// is below 1 would bring the ghosts back in that very tick, so a large dot
-// would not send them away at all.
-template <std::int16_t Speed>
+// A speed at which a large dot would not send the ghosts away stops the build
+// here; the compiler names it and the fastest speed that would pass as this
+// template's arguments.
+template <std::int16_t Speed, int FastestThatPasses = kFastestSpeedGhostsStayAway>
 struct GhostsStayAwayAt {
-    static_assert(awayLimit(Speed) >= 1,
-        "at this speed the ghosts come back in the tick the large dot sent them away");
+    static_assert(ghostsStayAwayAt(Speed),
+        "at this speed (the first template argument above) the ghosts come back in the tick "
+        "the large dot sent them away; every speed up to the second argument keeps them away");
     static constexpr bool holds = true;
 };
 template <std::size_t... Button>

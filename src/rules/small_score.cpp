@@ -1,10 +1,9 @@
 #include "platform/caption_number.h"
+#include "rules/dot_points.h"
 #include "rules/eating.h"
 #include "screen/level_screen.h"
 
 namespace zubble {
-
-inline constexpr double kSmallDotPoints = 100;
 
 void LevelScreen::SmallScore()
 {

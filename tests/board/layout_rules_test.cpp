@@ -19,8 +19,8 @@ Breach wallOnThePlayersRestart(const LevelLayout& board)
 }
 
 // Each rule a board is built by, broken once on a copy of level 1: the rule's
-// check names the object that breaks it (and the wall it runs into), the
-// other checks pass the copy, and both real boards keep the rule.
+// check names the object that breaks it (and the wall it runs into), and both
+// real boards keep the rule.
 TEST(LayoutRules, EachCheckNamesTheObjectThatBreaksIt)
 {
     struct Case {
