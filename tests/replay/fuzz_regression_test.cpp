@@ -1,3 +1,4 @@
+#include "board/speeds.h"
 #include "replay_run.h"
 
 #include <string>
@@ -12,6 +13,9 @@ constexpr const char* kTickCount = "'tick' takes a whole count from 0 to 1000000
 constexpr const char* kAnimCount = "'anim' takes a whole count from 0 to 1000000";
 constexpr const char* kKeyRange = "'key' takes a key code from 0 to 65535";
 constexpr const char* kMenuNames = "'menu' takes one of new, pause, exit, rules or about";
+// The buttons are named opt1 .. optN in the keyboard order, one a speed.
+const std::string kOptionNames
+    = "'option' takes one of opt1 .. opt" + std::to_string(kSpeedChoices.size());
 
 struct BadScript {
     std::string script;
@@ -43,7 +47,7 @@ const BadScript kBadScripts[] = {
     {"start\ntick\nkey 07\ntick 4\nkey 38\ntick 200\nanim tick 00\nanirul", 7,
         "'anim' takes at most one count"},
     {"start\r\n\t\ntick 300\r\nmenu e", 4, kMenuNames},
-    {"rnd 0.2\nstart\ntick\noption opt4\noption\n\n", 5, "'option' takes one of opt1 .. opt5"},
+    {"rnd 0.2\nstart\ntick\noption opt4\noption\n\n", 5, kOptionNames},
     {"#\nstart\noption opt1\n", 3, "there is no speed window to click"},
     {"start\n\nclose speed\nclose u", 4, "'close' takes one of speed or level"},
     {"#\nclose \xa4", 2, "'close' takes one of speed or level"},

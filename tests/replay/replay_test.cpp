@@ -1,5 +1,6 @@
 #include "replay_run.h"
 
+#include "board/speeds.h"
 #include "speed/speed_window.h"
 
 #include <cstdio>
@@ -94,7 +95,9 @@ TEST(ReplayErrors, NameTheLineAndTheReasonAndStopThere)
         {"start\nkey 38.5\n", "line 2: 'key' takes a key code from 0 to 65535"},
         {"start\nkey 65536\n", "line 2: 'key' takes a key code from 0 to 65535"},
         {"start\nmenu quit\n", "line 2: 'menu' takes one of new, pause, exit, rules or about"},
-        {"start\noption opt6\n", "line 2: 'option' takes one of opt1 .. opt5"},
+        // The buttons are named opt1 .. optN in the keyboard order, one a speed.
+        {"start\noption opt" + std::to_string(kSpeedChoices.size() + 1) + "\n",
+            "line 2: 'option' takes one of opt1 .. opt" + std::to_string(kSpeedChoices.size())},
         {"start\noption opt2\n", "line 2: there is no speed window to click"},
         {"start\nclose\n", "line 2: 'close' takes one of speed or level"},
         {"start\ndump now\n", "line 2: 'dump' takes no argument"},

@@ -1,6 +1,8 @@
 #include "support/game_fixture.h"
 
+#include "platform/caption_number.h"
 #include "platform/key_codes.h"
+#include "rules/dot_points.h"
 #include "rules/start_places.h"
 
 namespace zubble::testing {
@@ -17,9 +19,13 @@ bool fullBoard(const LevelScreen& screen)
     return true;
 }
 
+// The score of a board with every dot eaten but one small dot.
+constexpr double kPointsBeforeTheLastDot
+    = (kSmallDotCount - 1) * kSmallDotPoints + kLargeDotCount * kLargeDotPoints;
+
 // Level 1 with every dot eaten but small dot 43 (2880, 2760), which the
-// player reaches with its second step up; three lives and 76 dots' worth of
-// points: 67 small and 9 large.
+// player reaches with its second step up; three lives and the points of
+// every other dot.
 class ClearingLevel1 : public GameFixture {
 protected:
     void SetUp() override
@@ -28,7 +34,7 @@ protected:
         desktop.tick(); // the speed window opens
         eatAllBut(level1(), {43});
         level1().lbllife.Caption = "3";
-        level1().lblScore.Caption = "11200";
+        level1().lblScore.Caption = platform::captionText(kPointsBeforeTheLastDot);
         level1().form.KeyDown(platform::kKeyUp, 0);
     }
 };
@@ -60,7 +66,8 @@ TEST_F(ClearingLevel1, TheLastDotSwitchesToLevel2WithinTheSameTick)
     EXPECT_EQ(desktop.focused(), &two.form);
     EXPECT_TRUE(two.tmrZub.Enabled);
     EXPECT_TRUE(two.tmrAnim.Enabled);
-    EXPECT_EQ(two.lblScore.Caption, "11300"); // the full board: 68 x 100 + 9 x 500
+    // the whole board's points
+    EXPECT_EQ(two.lblScore.Caption, platform::captionText(kPointsBeforeTheLastDot + kSmallDotPoints));
     EXPECT_EQ(two.lbllife.Caption, "3");
     EXPECT_EQ(two.lblLevel.Caption, "2");
     EXPECT_EQ(two.Motion, 0);

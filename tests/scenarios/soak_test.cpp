@@ -2,6 +2,7 @@
 #include "support/game_fixture.h"
 
 #include "platform/key_codes.h"
+#include "rules/dot_points.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,6 @@ using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
 
-constexpr int kSmallDotPoints = 100;
-constexpr int kLargeDotPoints = 500;
 constexpr int kFullLives = 5;
 
 constexpr int kTicksPerSeed = 260'000; // over a million ticks in play, a few thousand paused
@@ -73,8 +72,8 @@ struct ScreenMemory {
     }
     int pointsEaten() const
     {
-        return kSmallDotPoints * int(std::count(small.begin(), small.end(), false))
-            + kLargeDotPoints * int(std::count(large.begin(), large.end(), false));
+        return int(kSmallDotPoints) * int(std::count(small.begin(), small.end(), false))
+            + int(kLargeDotPoints) * int(std::count(large.begin(), large.end(), false));
     }
 };
 
@@ -338,12 +337,12 @@ protected:
             };
             for (int i = 0; i < kSmallDotCount; ++i)
                 if (AssertionResult kept = compare(m.small[i], screen->shpCircle[i],
-                        kSmallDotPoints, "small", i);
+                        int(kSmallDotPoints), "small", i);
                     !kept)
                     return kept;
             for (int i = 0; i < kLargeDotCount; ++i)
                 if (AssertionResult kept = compare(m.large[i], screen->shpLarge[i],
-                        kLargeDotPoints, "large", i);
+                        int(kLargeDotPoints), "large", i);
                     !kept)
                     return kept;
         }
