@@ -7,8 +7,9 @@
 
 namespace zubble {
 
-// The "Select Speed" window: five speeds for the level screen in play, and a
-// timer that keeps it glued to that screen's right edge.
+// The "Select Speed" window: a button for each speed of board/speeds.h for the
+// level screen in play, and a timer that keeps it glued to that screen's right
+// edge.
 class SpeedWindow final {
 public:
     SpeedWindow(platform::Desktop& desktop, SpeedHost& game);
