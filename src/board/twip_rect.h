@@ -23,6 +23,7 @@ struct TwipRect {
         return Left <= other.Left && other.Right() <= Right() && Top <= other.Top
             && other.Bottom() <= Bottom();
     }
+    friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
 struct TwipPoint {

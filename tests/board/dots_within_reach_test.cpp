@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -78,19 +79,28 @@ std::string speedsWithEveryDotInReach(int low, int high)
 }
 
 // A board can be cleared at every speed the game offers, without changing
-// speed, from wherever the game puts the player on it. A speed that fails
-// says which speeds between its neighbours in the table would pass (up to the
+// speed, from wherever the game puts the player on it. When some speeds of the
+// table pass and others fail, the speeds are at fault: a failing one says
+// which speeds between its neighbours in the table would pass (up to the
 // fastest at which a large dot still sends the ghosts away, for the last).
 TEST(DotsWithinReach, EveryDotOfBothBoardsAtEverySpeedFromEveryStart)
 {
+    std::vector<std::string> missedBySpeed;
+    for (const int speed : kSpeeds)
+        missedBySpeed.push_back(outOfReachAt(speed));
+    const bool someSpeedPasses = std::find(missedBySpeed.begin(), missedBySpeed.end(), "")
+        != missedBySpeed.end();
     for (std::size_t row = 0; row < kSpeeds.size(); ++row) {
-        const std::string missed = outOfReachAt(kSpeeds[row]);
-        if (missed.empty())
+        if (missedBySpeed[row].empty())
             continue;
+        if (!someSpeedPasses) {
+            ADD_FAILURE() << missedBySpeed[row];
+            continue;
+        }
         const int low = row == 0 ? 1 : kSpeeds[row - 1] + 1;
         const int high
             = row + 1 == kSpeeds.size() ? kFastestSpeedGhostsStayAway : kSpeeds[row + 1] - 1;
-        ADD_FAILURE() << missed << "Speeds from " << low << " to " << high
+        ADD_FAILURE() << missedBySpeed[row] << "Speeds from " << low << " to " << high
                       << " at which the player can eat every dot of both boards from every start: "
                       << speedsWithEveryDotInReach(low, high);
     }
