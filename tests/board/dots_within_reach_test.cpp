@@ -106,13 +106,27 @@ TEST(DotsWithinReach, EveryDotOfBothBoardsAtEverySpeedFromEveryStart)
     }
 }
 
+// What a fixture names that level 1 itself does not, so that a fixture shows
+// its own fault even while level 1 has one of its own (which the test above
+// reports).
+std::vector<std::string> namedBeyondLevel1(const std::vector<std::string>& fixture,
+    const std::vector<std::string>& level1)
+{
+    std::vector<std::string> beyond;
+    for (const std::string& name : fixture)
+        if (std::find(level1.begin(), level1.end(), name) == level1.end())
+            beyond.push_back(name);
+    return beyond;
+}
+
 // The search sees a dot it cannot reach, and only that one: a dot moved
 // beyond the right outer wall, under the panel.
 TEST(DotsWithinReach, ADotBeyondTheOuterWallIsOutOfReach)
 {
     LevelLayout board = kLevel1Layout;
     board.shpCircle[12] = {6240, 360};
-    EXPECT_EQ(dotsOutOfReach(board, kPlayerRestart, kNormalSpeed),
+    EXPECT_EQ(namedBeyondLevel1(dotsOutOfReach(board, kPlayerRestart, kNormalSpeed),
+                  dotsOutOfReach(kLevel1Layout, kPlayerRestart, kNormalSpeed)),
         std::vector<std::string>{"shpCircle(12)"});
 }
 
@@ -125,11 +139,13 @@ TEST(DotsWithinReach, NamesTheWallsThatCloseOffACorridor)
     LevelLayout board = kLevel1Layout;
     board.shpWall[19] = {5040, 720, 975, 135};
     board.shpWall[15] = {5040, 960, 135, 5295};
-    EXPECT_EQ(dotsOutOfReach(board, kPlayerRestart, kNormalSpeed),
+    EXPECT_EQ(namedBeyondLevel1(dotsOutOfReach(board, kPlayerRestart, kNormalSpeed),
+                  dotsOutOfReach(kLevel1Layout, kPlayerRestart, kNormalSpeed)),
         (std::vector<std::string>{"shpCircle(51)", "shpCircle(52)", "shpCircle(53)",
             "shpCircle(54)", "shpCircle(55)", "shpCircle(56)", "shpCircle(58)", "shpCircle(59)",
             "shpLarge(5)"}));
-    EXPECT_EQ(wallsClosingOff(board, kPlayerRestart, kNormalSpeed),
+    EXPECT_EQ(namedBeyondLevel1(wallsClosingOff(board, kPlayerRestart, kNormalSpeed),
+                  wallsClosingOff(kLevel1Layout, kPlayerRestart, kNormalSpeed)),
         (std::vector<std::string>{"shpWall(15) at Left 5040, Top 960, 135 x 5295",
             "shpWall(19) at Left 5040, Top 720, 975 x 135"}));
 }
