@@ -95,7 +95,9 @@ TEST_F(ClearingLevel1, FirstTickOfLevel2ReturnsTheGhostsAndEatsTheDotUnderThePla
     LevelScreen& two = level2();
     two.imgGhost[1].Visible = false; // as if away
     desktop.tick();
-    EXPECT_EQ(two.lblScore.Caption, "11400");
+    // the whole of level 1 and dot 42
+    EXPECT_EQ(two.lblScore.Caption,
+        platform::captionText(kPointsBeforeTheLastDot + 2 * kSmallDotPoints));
     EXPECT_FALSE(two.shpCircle[42].Visible);
     EXPECT_EQ(two.Nogotime, 0);
     EXPECT_EQ(two.GhostsAway, 0);
