@@ -89,7 +89,8 @@ std::uint64_t FormPainter::sceneryKey(const Form& form)
     return print.value();
 }
 
-void FormPainter::paintBackdrop(QPainter& painter, const Form& form, qreal ratio)
+void FormPainter::paintBackdrop(
+    QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     const QSize size(toWholePixels(form.clientWidth), toWholePixels(form.clientHeight));
     const std::uint64_t key = sceneryKey(form);
@@ -107,19 +108,34 @@ void FormPainter::paintBackdrop(QPainter& painter, const Form& form, qreal ratio
                 paintControl(cache, **it, ratio);
         backdropKey_ = key;
     }
-    painter.drawPixmap(0, 0, backdrop_);
+    if (dirty.isEmpty()) {
+        painter.drawPixmap(0, 0, backdrop_);
+        return;
+    }
+    // Copied rectangle by rectangle: the whole picture drawn through a clip
+    // is a blend tall enough for Qt to share out among its worker threads,
+    // which would then wake every frame.
+    for (const QRect& rect : dirty)
+        painter.drawPixmap(QRectF(rect), backdrop_,
+            QRectF(rect.topLeft() * ratio, rect.size() * ratio));
 }
 
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackdrop(painter, form, ratio);
+    paintBackdrop(painter, form, ratio, dirty);
+    const QRect bounds = dirty.boundingRect();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
             continue;
-        if (!dirty.isEmpty() && !dirty.intersects(exactBox(control).toAlignedRect()))
-            continue;
+        if (!dirty.isEmpty()) {
+            // Most objects lie far from the few changed rectangles: the
+            // bounding box turns them away before the region is asked.
+            const QRect box = exactBox(control).toAlignedRect();
+            if (!bounds.intersects(box) || !dirty.intersects(box))
+                continue;
+        }
         paintControl(painter, control, ratio);
     }
 }

@@ -108,7 +108,7 @@ void QtDesktop::MsgBox(std::string_view text, std::string_view title)
     // The box opens over the windows as the handler left them so far.
     applyWindowChanges();
     FormWindow* owner = boxOwner();
-    runMessageBox(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
+    box_.run(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
         QString::fromUtf8(text.data(), qsizetype(text.size()))
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // exec() also returns when the program ended while the box was open.
