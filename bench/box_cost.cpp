@@ -9,10 +9,13 @@
 #include "screen/level_screen.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,25 @@ protected:
             QTimer::singleShot(0, box, [box] { box->accept(); });
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Starts the boxes once the level window has shown its first frame, whose
+// pictures and fonts are no box's cost.
+class AfterFirstPaint final : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && then_) {
+            QTimer::singleShot(100, std::exchange(then_, nullptr));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
 };
 
 } // namespace
@@ -43,10 +65,14 @@ int main(int argc, char* argv[])
     // Paused, nothing ticks while a box is up: its instructions are its own.
     zubble::LevelScreen& level = game.frmLevel1();
     desktop.dispatch([&] { level.form.KeyDown(zubble::platform::kKeyEscape, 0); });
-    QTimer::singleShot(0, [&] {
+    AfterFirstPaint start([&] {
         for (int i = 0; i < boxes; ++i)
             desktop.MsgBox("Try to avoid the ghosts!", "Lives Left:  2");
         QApplication::exit(0);
     });
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QMainWindow*>(widget);
+            window && window->objectName() == QLatin1String("frmLevel1"))
+            window->centralWidget()->installEventFilter(&start);
     return QApplication::exec();
 }
