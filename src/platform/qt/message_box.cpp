@@ -147,6 +147,10 @@ QMessageBox* GameMessageBox::build(QSpacerItem*& width)
     box->setWindowFlags(kBoxFlags);
     // A plain OK: some styles put a picture on dialog buttons.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // The game's texts are plain and only read: laid out as a document for
+    // selecting, each would cost as much as building a box.
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     width = evenTheMargins(*box);
     // Style, fonts and sizes are looked up here rather than at the first box.
     box->ensurePolished();
