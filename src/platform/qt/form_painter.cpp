@@ -114,10 +114,16 @@ void FormPainter::paintBackdrop(
     }
     // Copied rectangle by rectangle: the whole picture drawn through a clip
     // is a blend tall enough for Qt to share out among its worker threads,
-    // which would then wake every frame.
-    for (const QRect& rect : dirty)
+    // which would then wake every frame. Clipped to one rectangle at a time,
+    // each copy is a plain copy of pixels rather than a blend through the
+    // region's bands.
+    painter.save();
+    for (const QRect& rect : dirty) {
+        painter.setClipRect(rect);
         painter.drawPixmap(QRectF(rect), backdrop_,
             QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+    }
+    painter.restore();
 }
 
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
