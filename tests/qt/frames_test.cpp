@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace zubble {
@@ -24,14 +25,15 @@ namespace {
 using platform::FormPainter;
 
 // Keeps two pictures of the level window's client area at device-pixel
-// ratios 1 and 2, each repainted only where the window's paint events ask:
-// one as the game paints now, the backdrop restored under the changed
+// ratios 1, 1.5 and 2, each repainted only where the window's paint events
+// ask: one as the game paints now, the backdrop restored under the changed
 // rectangles only; one the old way, the whole backdrop drawn through the
-// clip. At every paint the two must be equal. At ratio 1 they must also
-// equal the whole frame painted afresh, which shows that the rectangles
-// asked for cover everything that changed. (At ratio 2 Qt draws the panel's
-// large digits a shade differently once the program has run a while, so a
-// picture painted afresh is compared there with the old way only.)
+// clip. At every paint the two must be equal. Once play has stopped and the
+// last paint is done, at ratios 1 and 2 they must equal the whole frame
+// painted afresh, which shows that the rectangles asked for covered
+// everything that changed.
+// (While a handler waits in a box, the window may paint a state the handler
+// has not finished: the whole frame is compared only once all is settled.)
 class FrameWatcher final : public QObject {
 public:
     FrameWatcher(platform::QtDesktop& desktop, const platform::Form& form)
@@ -44,7 +46,21 @@ public:
     std::string firstDifference;
 
     // With nothing left to repaint, the pieces must add up to the whole.
-    void compareNow() { compare(QRegion()); }
+    void compareWithWhole()
+    {
+        for (std::size_t i = 0; i < kRatios.size(); ++i) {
+            // At a ratio of 1.5 an edge between two rectangles falls inside
+            // a device pixel, and the old way's pieces already differed from
+            // a whole frame there by such slivers.
+            if (kRatios[i] != std::round(kRatios[i]))
+                continue;
+            QImage whole = blank(kRatios[i]);
+            QPainter painter(&whole);
+            FormPainter(desktop_.pictures()).paint(painter, form_, kRatios[i]);
+            painter.end();
+            note(now_[i] == whole, "a whole repaint", kRatios[i]);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -60,7 +76,7 @@ protected:
     }
 
 private:
-    static constexpr std::array<qreal, 2> kRatios{1, 2};
+    static constexpr std::array<qreal, 3> kRatios{1, 1.5, 2};
 
     QImage blank(qreal ratio) const
     {
@@ -89,30 +105,23 @@ private:
                 oldPainter_[i].paint(old, form_, ratio);
             }
             note(now_[i] == oldWay_[i], "the old way", ratio);
-            if (ratio == 1) {
-                QImage whole = blank(ratio);
-                QPainter painter(&whole);
-                FormPainter(desktop_.pictures()).paint(painter, form_, ratio);
-                painter.end();
-                note(now_[i] == whole, "a whole repaint", ratio);
-            }
         }
     }
     void note(bool same, const char* what, qreal ratio)
     {
         if (!same && firstDifference.empty())
             firstDifference = "frame " + std::to_string(frames) + " differs from " + what
-                + " at ratio " + std::to_string(int(ratio));
+                + " at ratio " + QString::number(ratio).toStdString();
     }
 
     platform::QtDesktop& desktop_;
     const platform::Form& form_;
-    std::array<FormPainter, 2> nowPainter_{
+    std::array<FormPainter, kRatios.size()> nowPainter_{FormPainter(desktop_.pictures()),
         FormPainter(desktop_.pictures()), FormPainter(desktop_.pictures())};
-    std::array<FormPainter, 2> oldPainter_{
+    std::array<FormPainter, kRatios.size()> oldPainter_{FormPainter(desktop_.pictures()),
         FormPainter(desktop_.pictures()), FormPainter(desktop_.pictures())};
-    std::array<QImage, 2> now_;
-    std::array<QImage, 2> oldWay_;
+    std::array<QImage, kRatios.size()> now_;
+    std::array<QImage, kRatios.size()> oldWay_;
 };
 
 // A life lost opens a box; a player answers it at once.
@@ -130,6 +139,7 @@ protected:
 // few tenths of a second, eating dots as it goes.
 constexpr int kPlayMs = 4000;
 constexpr int kTurnMs = 300;
+constexpr int kSettleMs = 300;
 
 TEST(Frames, RepaintingOnlyWhatChangedShowsWhatAWholeRepaintShows)
 {
@@ -161,7 +171,12 @@ TEST(Frames, RepaintingOnlyWhatChangedShowsWhatAWholeRepaintShows)
     QTimer::singleShot(kPlayMs, &loop, &QEventLoop::quit);
     loop.exec();
     turner.stop();
-    watcher.compareNow();
+    // Paused, nothing moves any more; the last changes are painted.
+    desktop.dispatch([&] { level.form.KeyDown(platform::kKeyEscape, 0); });
+    QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(level.mnuPauseGame().Checked);
+    watcher.compareWithWhole();
     QApplication::instance()->removeEventFilter(&answerer);
 
     EXPECT_EQ(watcher.firstDifference, "");

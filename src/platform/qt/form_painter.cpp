@@ -117,13 +117,14 @@ void FormPainter::paintBackdrop(
     // which would then wake every frame. Clipped to one rectangle at a time,
     // each copy is a plain copy of pixels rather than a blend through the
     // region's bands.
-    painter.save();
+    // The picture is drawn where it lies, each device pixel onto its own,
+    // at any device-pixel ratio.
     for (const QRect& rect : dirty) {
-        painter.setClipRect(rect);
-        painter.drawPixmap(QRectF(rect), backdrop_,
-            QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawPixmap(0, 0, backdrop_);
+        painter.restore();
     }
-    painter.restore();
 }
 
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)

@@ -105,8 +105,12 @@ void QtDesktop::MsgBox(std::string_view text, std::string_view title)
 {
     if (ended_)
         throw ProgramEnded{};
-    // The box opens over the windows as the handler left them so far.
+    // The box opens over the windows as the handler left them so far, and
+    // over their objects so: a lost life's sprites stand at their new places
+    // while the player reads the box.
     applyWindowChanges();
+    for (FormWindow* window : windows_)
+        window->refresh();
     FormWindow* owner = boxOwner();
     box_.run(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
         QString::fromUtf8(text.data(), qsizetype(text.size()))
