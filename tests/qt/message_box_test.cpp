@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include <vector>
 
 namespace zubble::platform {
 namespace {
