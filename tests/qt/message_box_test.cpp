@@ -1,7 +1,6 @@
 #include "platform/qt/message_box.h"
 #include "qt_app.h"
 
-#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
