@@ -68,7 +68,10 @@ protected:
 int main(int argc, char* argv[])
 {
     zubble::platform::preferXWayland();
-    zubble::platform::preferPlainImageTransfers();
+    // ZUBBLE_PROBE_SHARED_MEMORY=1 measures the game with Qt's shared-memory
+    // image transfers, which the game turns off.
+    if (qEnvironmentVariableIntValue("ZUBBLE_PROBE_SHARED_MEMORY") != 1)
+        zubble::platform::preferPlainImageTransfers();
     QApplication app(argc, argv);
     zubble::platform::QtDesktop desktop;
     zubble::Game game(desktop);

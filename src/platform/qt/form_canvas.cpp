@@ -1,7 +1,6 @@
 #include "platform/qt/form_canvas.h"
 
 #include "platform/form.h"
-#include "platform/qt/fingerprint.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/twips.h"
 
@@ -77,21 +76,49 @@ void FormCanvas::syncOptionButtons()
     }
 }
 
-FormCanvas::Shown FormCanvas::shownNow(const Control& control) const
+FormCanvas::Shown FormCanvas::shownNow(const Control& control)
 {
-    Fingerprint look;
+    Shown shown{control.Left, control.Top, control.Width, control.Height, control.Visible, {}, {}};
     if (control.kind() == ControlKind::Image)
-        look.add(static_cast<const Image&>(control).Picture);
+        shown.picture = static_cast<const Image&>(control).Picture;
     else if (control.kind() == ControlKind::Label)
-        look.add(static_cast<const Label&>(control).Caption);
-    // One pixel more on each side covers the smoothed edges of round things.
-    const QRect box = QRectF(toPixels(control.Left), toPixels(control.Top),
-        toPixels(control.Width), toPixels(control.Height))
-                          .toAlignedRect()
-                          .adjusted(-1, -1, 1, 1);
-    return {box, control.Visible, look.value()};
+        shown.caption = static_cast<const Label&>(control).Caption;
+    return shown;
 }
 
+// Compared in place, without copying: most objects stand still.
+bool FormCanvas::stillShows(const Control& control, const Shown& shown)
+{
+    if (control.Left != shown.left || control.Top != shown.top || control.Width != shown.width
+        || control.Height != shown.height || control.Visible != shown.visible)
+        return false;
+    switch (control.kind()) {
+    case ControlKind::Image: return static_cast<const Image&>(control).Picture == shown.picture;
+    case ControlKind::Label: return static_cast<const Label&>(control).Caption == shown.caption;
+    case ControlKind::Shape: break;
+    }
+    return true;
+}
+
+// One pixel more on each side covers the smoothed edges of round things.
+QRect FormCanvas::pixelBox(const Shown& shown)
+{
+    return QRectF(toPixels(shown.left), toPixels(shown.top), toPixels(shown.width),
+        toPixels(shown.height))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+void FormCanvas::snapshot()
+{
+    shown_.clear();
+    for (const Control* control : form_.frontToBack)
+        shown_.push_back(shownNow(*control));
+    shownPicture_ = form_.Picture;
+}
+
+// What changed since the last look is repainted; what was asked before and
+// not yet painted stays asked, so each look compares with the one before.
 void FormCanvas::refresh()
 {
     if (buttons_)
@@ -99,19 +126,25 @@ void FormCanvas::refresh()
     if (!isVisible())
         return;
     if (!painted_ || shown_.size() != form_.frontToBack.size() || shownPicture_ != form_.Picture) {
+        wholeAsked_ = true;
         update();
         return;
     }
     QRegion changed;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        const Shown now = shownNow(*form_.frontToBack[i]);
-        const Shown& before = shown_[i];
-        if (now.visible == before.visible && now.box == before.box && now.look == before.look)
+        const Control& control = *form_.frontToBack[i];
+        Shown& before = shown_[i];
+        if (stillShows(control, before))
             continue;
+        Shown now = shownNow(control);
+        // A moving object is one rectangle, its old place and its new.
+        QRect box;
         if (before.visible)
-            changed += before.box;
+            box = pixelBox(before);
         if (now.visible)
-            changed += now.box;
+            box = box.united(pixelBox(now));
+        changed += box;
+        before = std::move(now);
     }
     if (!changed.isEmpty())
         update(changed);
@@ -121,11 +154,11 @@ void FormCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.paint(painter, form_, devicePixelRatioF(), event->region());
-    shown_.clear();
-    for (const Control* control : form_.frontToBack)
-        shown_.push_back(shownNow(*control));
-    shownPicture_ = form_.Picture;
-    painted_ = true;
+    if (wholeAsked_ || !painted_) {
+        snapshot();
+        wholeAsked_ = false;
+        painted_ = true;
+    }
 }
 
 } // namespace zubble::platform

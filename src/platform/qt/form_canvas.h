@@ -7,7 +7,7 @@
 
 #include <QRect>
 
-#include <cstdint>
+#include <string>
 #include <vector>
 
 class QButtonGroup;
@@ -30,13 +30,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What one object showed at the last paint, to repaint only what changed.
+    // What one object showed when it was last looked at: its place as the
+    // game keeps it and what it shows, so that the look at every object
+    // after each handler costs a few comparisons.
     struct Shown {
-        QRect box;
+        float left = 0, top = 0, width = 0, height = 0;
         bool visible = false;
-        std::uint64_t look = 0; // picture or caption
+        PictureName picture;
+        std::string caption;
     };
-    Shown shownNow(const Control& control) const;
+    static Shown shownNow(const Control& control);
+    static bool stillShows(const Control& control, const Shown& shown);
+    static QRect pixelBox(const Shown& shown);
+    void snapshot();
     void buildOptionButtons();
     void syncOptionButtons();
 
@@ -44,8 +50,9 @@ private:
     Form& form_;
     FormPainter painter_;
     QButtonGroup* buttons_ = nullptr;
-    std::vector<Shown> shown_; // by drawing order; empty: repaint it all
+    std::vector<Shown> shown_; // by drawing order
     PictureName shownPicture_;
+    bool wholeAsked_ = false; // the next paint shows everything anew
     bool painted_ = false;
 };
 

@@ -89,7 +89,8 @@ std::uint64_t FormPainter::sceneryKey(const Form& form)
     return print.value();
 }
 
-void FormPainter::paintBackdrop(QPainter& painter, const Form& form, qreal ratio)
+void FormPainter::paintBackdrop(
+    QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     const QSize size(toWholePixels(form.clientWidth), toWholePixels(form.clientHeight));
     const std::uint64_t key = sceneryKey(form);
@@ -107,19 +108,41 @@ void FormPainter::paintBackdrop(QPainter& painter, const Form& form, qreal ratio
                 paintControl(cache, **it, ratio);
         backdropKey_ = key;
     }
-    painter.drawPixmap(0, 0, backdrop_);
+    if (dirty.isEmpty()) {
+        painter.drawPixmap(0, 0, backdrop_);
+        return;
+    }
+    // Copied rectangle by rectangle: the whole picture drawn through a clip
+    // is a blend tall enough for Qt to share out among its worker threads,
+    // which would then wake every frame. Clipped to one rectangle at a time,
+    // each copy is a plain copy of pixels rather than a blend through the
+    // region's bands.
+    // The picture is drawn where it lies, each device pixel onto its own,
+    // at any device-pixel ratio.
+    for (const QRect& rect : dirty) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawPixmap(0, 0, backdrop_);
+        painter.restore();
+    }
 }
 
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackdrop(painter, form, ratio);
+    paintBackdrop(painter, form, ratio, dirty);
+    const QRect bounds = dirty.boundingRect();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
             continue;
-        if (!dirty.isEmpty() && !dirty.intersects(exactBox(control).toAlignedRect()))
-            continue;
+        if (!dirty.isEmpty()) {
+            // Most objects lie far from the few changed rectangles: the
+            // bounding box turns them away before the region is asked.
+            const QRect box = exactBox(control).toAlignedRect();
+            if (!bounds.intersects(box) || !dirty.intersects(box))
+                continue;
+        }
         paintControl(painter, control, ratio);
     }
 }

@@ -44,7 +44,7 @@ private:
         QPixmap pixmap;
     };
 
-    void paintBackdrop(QPainter& painter, const Form& form, qreal ratio);
+    void paintBackdrop(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty);
     void paintControl(QPainter& painter, const Control& control, qreal ratio);
     void paintCircle(QPainter& painter, const Shape& shape, qreal ratio);
     static std::uint64_t sceneryKey(const Form& form);

@@ -20,12 +20,21 @@ constexpr int kTitleBarExtrasPx = 130;
 // Window managers draw titles in bold, often a little larger than the text.
 constexpr double kTitleFontScale = 1.2;
 
+// The title font as a window manager would draw it, looked up once.
+const QFontMetrics& titleMetrics()
+{
+    static const QFontMetrics metrics = [] {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
+        return QFontMetrics(font);
+    }();
+    return metrics;
+}
+
 int titleBarWidth(const QString& title)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
-    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtrasPx;
+    return titleMetrics().horizontalAdvance(title) + kTitleBarExtrasPx;
 }
 
 // A box never stands alone on the screen: one that opens while its level
@@ -45,10 +54,14 @@ public:
         box_.installEventFilter(this);
         owner_->installEventFilter(this);
     }
+    // The box outlives its watch (one box serves every call): the watch and
+    // its waits end when the box is answered.
     ~KeepWithOwner() override
     {
-        if (owner_)
-            owner_->removeEventFilter(this);
+        if (!owner_)
+            return;
+        box_.removeEventFilter(this);
+        owner_->removeEventFilter(this);
     }
 
 protected:
@@ -77,7 +90,7 @@ private:
     template <typename Up>
     void afterSettling(Up up)
     {
-        QTimer::singleShot(kSettleMs, &box_, [this, up] {
+        QTimer::singleShot(kSettleMs, this, [this, up] {
             if (up())
                 restoreOwner();
         });
@@ -95,12 +108,12 @@ private:
 
 // Without an icon the box still keeps a spacer in the icon's column, which
 // leaves a wide left margin; the text stands in the middle of however wide
-// the title makes the box.
-void evenTheMargins(QMessageBox& box, int minimumWidth)
+// the title makes the box, held open by the spacer returned.
+QSpacerItem* evenTheMargins(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
-        return;
+        return nullptr;
     for (int i = 0; i < grid->count(); ++i) {
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(i, &row, &column, &rows, &columns);
@@ -113,24 +126,77 @@ void evenTheMargins(QMessageBox& box, int minimumWidth)
         grid->removeWidget(text);
         grid->addWidget(text, 0, 0, 1, grid->columnCount(), Qt::AlignHCenter);
     }
-    grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-        grid->rowCount(), 0, 1, grid->columnCount());
+    auto* width = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    grid->addItem(width, grid->rowCount(), 0, 1, grid->columnCount());
+    return width;
 }
+
+constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-void runMessageBox(QWidget* owner, const QString& title, const QString& text)
+GameMessageBox::GameMessageBox() = default;
+
+// The box may have gone with the window it last stood over.
+GameMessageBox::~GameMessageBox() { delete box_.data(); }
+
+QMessageBox* GameMessageBox::build(QSpacerItem*& width)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    box->setWindowFlags(kBoxFlags);
     // A plain OK: some styles put a picture on dialog buttons.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    const int margins = box.layout()->contentsMargins().left() + box.layout()->contentsMargins().right();
-    evenTheMargins(box, titleBarWidth(title) - margins);
-    const KeepWithOwner keeper(box, owner);
-    box.exec();
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // The game's texts are plain and only read: laid out as a document for
+    // selecting, each would cost as much as building a box.
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    width = evenTheMargins(*box);
+    // Style, fonts and sizes are looked up here rather than at the first box.
+    box->ensurePolished();
+    titleMetrics();
+    return box;
+}
+
+void GameMessageBox::prepare()
+{
+    if (!box_)
+        box_ = build(width_);
+}
+
+void GameMessageBox::run(QWidget* owner, const QString& title, const QString& text)
+{
+    // A box over a box (a rare timer's, say) gets one of its own.
+    std::unique_ptr<QMessageBox> spare;
+    QSpacerItem* width = nullptr;
+    QMessageBox* box = nullptr;
+    if (running_) {
+        spare.reset(build(width));
+        box = spare.get();
+    } else {
+        prepare();
+        box = box_.data();
+        width = width_;
+    }
+    if (box->parentWidget() != owner)
+        box->setParent(owner, kBoxFlags);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(title);
+    box->setText(text);
+    if (width) {
+        const QMargins margins = box->layout()->contentsMargins();
+        width->changeSize(titleBarWidth(title) - margins.left() - margins.right(), 0,
+            QSizePolicy::Minimum, QSizePolicy::Fixed);
+        box->layout()->invalidate();
+    }
+    const KeepWithOwner keeper(*box, owner);
+    const bool nested = running_;
+    running_ = true;
+    box->exec();
+    // The program may have ended meanwhile, ending the box's loop with the
+    // box still up.
+    box->hide();
+    running_ = nested;
 }
 
 } // namespace zubble::platform

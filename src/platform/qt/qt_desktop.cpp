@@ -105,10 +105,14 @@ void QtDesktop::MsgBox(std::string_view text, std::string_view title)
 {
     if (ended_)
         throw ProgramEnded{};
-    // The box opens over the windows as the handler left them so far.
+    // The box opens over the windows as the handler left them so far, and
+    // over their objects so: a lost life's sprites stand at their new places
+    // while the player reads the box.
     applyWindowChanges();
+    for (FormWindow* window : windows_)
+        window->refresh();
     FormWindow* owner = boxOwner();
-    runMessageBox(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
+    box_.run(owner, QString::fromUtf8(title.data(), qsizetype(title.size())),
         QString::fromUtf8(text.data(), qsizetype(text.size()))
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // exec() also returns when the program ended while the box was open.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/picture_set.h"
 #include "platform/qt/tick_clock.h"
 
@@ -39,8 +40,13 @@ public:
     // the timers that follow windows have work again.
     void windowsChanged();
 
-    // Starts the timers' clock; call once the first window is up.
-    void startClock() { clock_.start(); }
+    // Starts the timers' clock; call once the first window is up. The
+    // message box is built first, while no tick can wait for it.
+    void startClock()
+    {
+        box_.prepare();
+        clock_.start();
+    }
     PictureSet& pictures() { return pictures_; }
 
     void forget(FormWindow& window);
@@ -60,6 +66,7 @@ private:
 
     PictureSet pictures_;
     TickClock clock_;
+    GameMessageBox box_;
     std::vector<FormWindow*> windows_;
     std::mt19937_64 random_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
