@@ -265,8 +265,14 @@ TEST_P(UnderAWindowManager, MinimisingTheGameWithABoxUpLeavesNeitherAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::ValuesIn(testing::allDesktops()), nameOf);
-INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder,
-    ::testing::Values(Desktop::None, Desktop::Openbox, Desktop::GnomeX11, Desktop::Kde, Desktop::Xfce), nameOf);
+// Under GNOME on Wayland the order of maps says nothing (desktops.cpp).
+std::vector<Desktop> mapOrderDesktops()
+{
+    std::vector<Desktop> desktops = testing::allDesktops();
+    std::erase(desktops, Desktop::GnomeWayland);
+    return desktops;
+}
+INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder, ::testing::ValuesIn(mapOrderDesktops()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
     ::testing::ValuesIn(testing::windowManagerDesktops()), nameOf);
 

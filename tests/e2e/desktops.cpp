@@ -1,5 +1,7 @@
 #include "desktops.h"
 
+#include <cstdlib>
+
 namespace zubble::testing {
 
 // What each window manager needs to run in a test, and what the game and the
@@ -33,6 +35,10 @@ namespace zubble::testing {
 //   client of mutter's own (mutter-x11-frames), and each frame window carries
 //   the title of the window it frames: a search by title alone finds the
 //   frame first, so the tests find the game's windows by its process too.
+//   GNOME 49 and later have no X11 session: their mutter (51 in Debian's
+//   unstable) is built for Wayland alone and refuses --x11. Where the
+//   installed mutter runs but knows no --x11, GNOME on X11 is no desktop of
+//   the release and no case is made for it; a missing mutter still fails.
 // - kwin_x11 (KDE): compositing off (KWIN_COMPOSE=N), as there is no GPU;
 //   its title bars come from the Breeze decoration (kwin-style-breeze), and
 //   without it kwin draws no frame at all. It leaves a modal box on screen
@@ -61,6 +67,11 @@ const std::vector<DesktopEntry>& entries()
     return table;
 }
 
+bool mutterHasNoX11()
+{
+    return std::system("help=$(mutter --help 2>&1) && ! printf '%s' \"$help\" | grep -qE -- '--x11( |$)'") == 0;
+}
+
 const DesktopEntry& entryOf(Desktop desktop)
 {
     for (const DesktopEntry& entry : entries())
@@ -80,7 +91,8 @@ const std::vector<Desktop>& allDesktops()
     static const std::vector<Desktop> desktops = [] {
         std::vector<Desktop> all;
         for (const DesktopEntry& entry : entries())
-            all.push_back(entry.desktop);
+            if (entry.desktop != Desktop::GnomeX11 || !mutterHasNoX11())
+                all.push_back(entry.desktop);
         return all;
     }();
     return desktops;
