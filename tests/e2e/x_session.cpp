@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sys/prctl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -343,6 +344,7 @@ pid_t XSession::launch(const std::string& program, const std::string& errorLog)
 
 int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 {
+    noteStep("waiting up to " + std::to_string(seconds) + " s for process " + std::to_string(pid) + " to end");
     for (double waited = 0; waited < seconds; waited += 0.05) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
@@ -358,6 +360,7 @@ int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 
 std::string XSession::run(const std::string& command)
 {
+    noteStep("asked of the desktop: " + command);
     std::string line = "env";
     const std::vector<std::string> env = environment();
     for (const char* name : {"DISPLAY", "XAUTHORITY", "HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
@@ -438,6 +441,23 @@ std::string XSession::state(unsigned long window)
         return {};
     const std::size_t from = at + label.size();
     return text.substr(from, text.find('\n', from) - from);
+}
+
+namespace {
+std::mutex stepGuard;
+std::string step;
+} // namespace
+
+void noteStep(const std::string& what)
+{
+    const std::lock_guard lock(stepGuard);
+    step = what;
+}
+
+std::string lastStep()
+{
+    const std::lock_guard lock(stepGuard);
+    return step;
 }
 
 std::string contentsOf(const std::string& path)
