@@ -116,6 +116,8 @@ private:
         const std::string& logName, const std::string& errorLog = {});
     std::optional<Started> startManager();
     bool startBus();
+    bool startSystemBus();
+    bool closeOverview();
     bool startXvfb();
     bool startMutterOnWayland();
     bool startWindowManager();
@@ -130,6 +132,7 @@ private:
     std::string display_;
     std::string xauthority_;
     std::string bus_;
+    std::string systemBus_;
     std::vector<pid_t> groups_; // started in this order, ended the other way
     pid_t watcher_ = -1;
 };
