@@ -45,6 +45,19 @@ namespace zubble::testing {
 //   when its window is minimised, and the box brings the window back.
 // - xfwm4 (Xfce): compositor and session management off. It does not
 //   keep a window with a modal box up minimised: it puts it straight back.
+// - GNOME Shell on Wayland: the whole shell, as Debian's GNOME session runs
+//   it (XDG_CURRENT_DESKTOP=GNOME, so the session's settings apply: modal
+//   boxes attached to their window, new windows centred), headless with one
+//   virtual monitor. It is mutter inside, so what is said of mutter on
+//   Wayland holds, and it wants a system bus: a private one, with none of the
+//   machine's services, will do. It opens its overview when it starts; the
+//   session closes it (through the shell's OverviewActive on the session
+//   bus) before the game starts, as a player would. Its top bar keeps
+//   windows below it: a window mutter hands back a title bar higher lands
+//   just below the bar, and the game puts it back (PlaceHold). Bare mutter
+//   stays beside it: without the bar such a window lands a whole title bar
+//   up, a fault the shell's bar half hides.
+//   On Debian 12: GNOME Shell 43.9.
 namespace {
 
 struct DesktopEntry {
@@ -63,6 +76,9 @@ const std::vector<DesktopEntry>& entries()
         {Desktop::GnomeX11, "UnderGnomeOnX11", {{"mutter", "--x11", "--replace", "--sm-disable"}, {}}},
         {Desktop::Kde, "UnderKde", {{"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}}},
         {Desktop::Xfce, "UnderXfce", {{"xfwm4", "--compositor=off", "--sm-client-disable"}, {}}},
+        {Desktop::GnomeShell, "UnderGnomeShellOnWayland",
+            {{"gnome-shell", "--wayland", "--headless", "--virtual-monitor", "1600x1200"},
+                {"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"}, true, true}},
     };
     return table;
 }

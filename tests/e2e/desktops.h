@@ -15,6 +15,7 @@ enum class Desktop {
     GnomeX11,     // mutter as X11 window manager
     Kde,          // kwin_x11
     Xfce,         // xfwm4
+    GnomeShell,   // the whole GNOME Shell on Wayland, as the GNOME session starts it
 };
 
 // Every desktop, for tables of cases; those with a window manager.
@@ -33,6 +34,9 @@ struct ManagerLaunch {
     std::vector<std::string> environment; // NAME=value, added to the session's
     // It is the display server itself and starts Xwayland for X programs.
     bool isXServer = false;
+    // It wants a system bus (a private one will do), and opens its overview
+    // at start, which the player closes before playing.
+    bool isShell = false;
 };
 ManagerLaunch managerLaunch(Desktop desktop);
 

@@ -2,6 +2,7 @@
 // with the keyboard, the mouse and the eyes.
 #include "board/speeds.h"
 #include "game_on_screen.h"
+#include "platform/qt/window_frame.h"
 
 #include <QColor>
 
@@ -149,6 +150,10 @@ TEST_P(GameBinaryOnADesktop, SpeedWindowDocksFrameToFrameAndFollowsADrag)
     EXPECT_GT(x.frame(g.level).top(), inside.top() - 100); // a real frame, not a guess
     g.expectDocked();
     const QRect before = x.frame(g.level);
+    // The player moves windows that have settled: for a while after a show,
+    // the game puts back a window moved by anyone but the player's hand on
+    // its title bar, as a window manager placing it again would.
+    pause(platform::PlaceHold::kHoldMs / 1000.0);
     x.run("xdotool windowmove " + std::to_string(g.level) + " 300 200");
     EXPECT_TRUE(testing::waitUntil(
         [&] { return x.frame(g.level).topLeft() != before.topLeft(); }, testing::GameOnScreen::kBoxSeconds));

@@ -49,8 +49,15 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
     }
     pointAtBoard();
     // A game started from a menu or a terminal has the keyboard, and is
-    // under way.
-    if (!hasKeyboard()) {
+    // under way; unless a life was lost in its first moments, and that box
+    // rightly holds the keyboard until it is answered.
+    const bool ready = waitUntil(
+        [&] {
+            answerBoxes();
+            return hasKeyboard(0);
+        },
+        kBoxSeconds + 5);
+    if (!ready) {
         ADD_FAILURE() << "the level window " << level << " never got the keyboard\n"
                       << whatIsOnScreen(x.ended(game));
         return false;

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sys/prctl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -113,6 +114,8 @@ XSession::XSession(Desktop desktop) : desktop_(desktop)
         mkdir(path(folder).c_str(), 0700);
     if (!startBus())
         return;
+    if (managerLaunch(desktop).isShell && !startSystemBus())
+        return;
     if (managerLaunch(desktop).isXServer) {
         startMutterOnWayland();
     } else if (startXvfb()) {
@@ -144,7 +147,8 @@ void XSession::fail(const std::string& why, const std::string& log)
 std::vector<std::string> XSession::environment() const
 {
     static const char* const kOurs[] = {"DISPLAY=", "XAUTHORITY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-        "HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS="};
+        "HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=",
+        "DBUS_SYSTEM_BUS_ADDRESS=", "XDG_CURRENT_DESKTOP=", "XDG_SESSION_TYPE="};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -161,6 +165,8 @@ std::vector<std::string> XSession::environment() const
     env.push_back("QT_QPA_PLATFORM=xcb");
     if (!bus_.empty())
         env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_);
+    if (!systemBus_.empty())
+        env.push_back("DBUS_SYSTEM_BUS_ADDRESS=" + systemBus_);
     if (!display_.empty())
         env.push_back("DISPLAY=" + display_);
     if (!xauthority_.empty())
@@ -234,6 +240,61 @@ bool XSession::startBus()
     return true;
 }
 
+// GNOME Shell asks the system bus for the machine's services (logins,
+// accounts, power); a private one, with none of them, lets it start without
+// touching the real machine's.
+bool XSession::startSystemBus()
+{
+    std::ofstream config(path("system-bus.conf"));
+    config << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+              "<busconfig><type>system</type><listen>unix:path="
+           << path("system-bus-socket") << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+              "<allow user=\"*\"/><allow own=\"*\"/><allow send_type=\"method_call\"/>"
+              "<allow send_type=\"signal\"/><allow send_type=\"method_return\"/><allow send_type=\"error\"/>"
+              "<allow receive_type=\"method_call\"/><allow receive_type=\"signal\"/>"
+              "<allow receive_type=\"method_return\"/><allow receive_type=\"error\"/>"
+              "</policy></busconfig>\n";
+    config.close();
+    const auto address = startService(
+        {"dbus-daemon", "--config-file=" + path("system-bus.conf"), "--nofork", "--print-address=1"},
+        "system-bus");
+    if (!address) {
+        fail("the private system bus did not start", "system-bus");
+        return false;
+    }
+    systemBus_ = *address;
+    return true;
+}
+
+// The shell opens its overview once it has started; a player closes it
+// before playing. Asked on the session bus, as the shell offers it. As it
+// starts, the shell may leave its bus unanswered for as long as a call of its
+// own waits for an answer (25 s): each question gets a short while, and the
+// shell the time of two such waits.
+bool XSession::closeOverview()
+{
+    constexpr double kShellBusSeconds = 60;
+    const std::string property = "gdbus call --session --timeout 3 --dest org.gnome.Shell"
+                                 " --object-path /org/gnome/Shell --method org.freedesktop.DBus.Properties.";
+    const auto open = [&] { return run(property + "Get org.gnome.Shell OverviewActive"); };
+    const auto started = std::chrono::steady_clock::now();
+    const auto inTime = [&] {
+        return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(kShellBusSeconds);
+    };
+    // Closed only once it has opened, or it would open after.
+    while (inTime() && open().find("true") == std::string::npos)
+        sleepFor(0.05);
+    bool closed = false;
+    while (inTime() && !closed) {
+        run(property + "Set org.gnome.Shell OverviewActive '<false>'");
+        closed = open().find("false") != std::string::npos;
+    }
+    if (!closed)
+        fail("GNOME Shell's overview stayed open", "manager");
+    return closed;
+}
+
 // Xvfb writes the display number it took once it accepts clients.
 bool XSession::startXvfb()
 {
@@ -294,6 +355,8 @@ bool XSession::startMutterOnWayland()
         fail("mutter started no Xwayland", mutter->log);
         return false;
     }
+    if (managerLaunch(desktop_).isShell && !closeOverview())
+        return false;
     return waitForWindowManager(mutter->log);
 }
 
@@ -343,6 +406,7 @@ pid_t XSession::launch(const std::string& program, const std::string& errorLog)
 
 int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 {
+    noteStep("waiting up to " + std::to_string(seconds) + " s for process " + std::to_string(pid) + " to end");
     for (double waited = 0; waited < seconds; waited += 0.05) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
@@ -358,9 +422,11 @@ int XSession::waitForExit(pid_t pid, double seconds, bool killAtTheEnd)
 
 std::string XSession::run(const std::string& command)
 {
+    noteStep("asked of the desktop: " + command);
     std::string line = "env";
     const std::vector<std::string> env = environment();
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+    for (const char* name :
+        {"DISPLAY", "XAUTHORITY", "HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "DBUS_SESSION_BUS_ADDRESS"})
         for (const std::string& entry : env)
             if (entry.rfind(std::string(name) + "=", 0) == 0)
                 line += " " + quoted(entry);
@@ -438,6 +504,23 @@ std::string XSession::state(unsigned long window)
         return {};
     const std::size_t from = at + label.size();
     return text.substr(from, text.find('\n', from) - from);
+}
+
+namespace {
+std::mutex stepGuard;
+std::string step;
+} // namespace
+
+void noteStep(const std::string& what)
+{
+    const std::lock_guard lock(stepGuard);
+    step = what;
+}
+
+std::string lastStep()
+{
+    const std::lock_guard lock(stepGuard);
+    return step;
 }
 
 std::string contentsOf(const std::string& path)

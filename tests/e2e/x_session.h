@@ -18,6 +18,10 @@ namespace zubble::testing {
 bool waitUntil(const std::function<bool()>& condition, double seconds);
 // What the file holds; empty if there is none.
 std::string contentsOf(const std::string& path);
+// The last thing a test asked of its desktop (an X command, a wait for a
+// program): where a case that hangs stands.
+void noteStep(const std::string& step);
+std::string lastStep();
 
 // A private desktop for one test: an X server, a session bus and the chosen
 // window manager, each a process group of its own that ends with the session,
@@ -112,6 +116,8 @@ private:
         const std::string& logName, const std::string& errorLog = {});
     std::optional<Started> startManager();
     bool startBus();
+    bool startSystemBus();
+    bool closeOverview();
     bool startXvfb();
     bool startMutterOnWayland();
     bool startWindowManager();
@@ -126,6 +132,7 @@ private:
     std::string display_;
     std::string xauthority_;
     std::string bus_;
+    std::string systemBus_;
     std::vector<pid_t> groups_; // started in this order, ended the other way
     pid_t watcher_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_desktop.h"
 #include "qt_app.h"
+#include "run_events.h"
 #include "game/game.h"
 #include "screen/level_screen.h"
 
@@ -95,6 +96,38 @@ TEST_F(LevelWindowTest, PauseShowsAsACheckMark)
     emit file->aboutToShow();
     EXPECT_FALSE(pause->isChecked());
     EXPECT_TRUE(game.frmLevel1().tmrZub.Enabled);
+}
+
+
+// A move the game did not ask for, right after the window came up (a window
+// manager placing it again), is undone; the speed window stays docked.
+TEST_F(LevelWindowTest, HoldsItsPlaceWhenMovedRightAfterTheShow)
+{
+    game.start();
+    desktop.startClock();
+    FormWindow* window = levelWindow("frmLevel1");
+    ASSERT_NE(window, nullptr);
+    const QPoint client = window->centralWidget()->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return levelWindow("frmSpeed") && levelWindow("frmSpeed")->isVisible(); }));
+    window->move(window->pos() - QPoint(0, 37));
+    EXPECT_TRUE(testing::runEventsUntil(
+        [&] { return window->centralWidget()->mapToGlobal(QPoint(0, 0)) == client; }));
+    FormWindow* speed = levelWindow("frmSpeed");
+    EXPECT_TRUE(testing::runEventsUntil([&] { return speed->pos() == window->frameGeometry().topRight() + QPoint(1, 0); }))
+        << "speed window at " << speed->x() << "," << speed->y();
+}
+
+// Once the window has settled, a move stands: it is the player's.
+TEST_F(LevelWindowTest, AMoveAfterTheWindowSettledStands)
+{
+    game.start();
+    FormWindow* window = levelWindow("frmLevel1");
+    ASSERT_NE(window, nullptr);
+    testing::runEventsFor(platform::PlaceHold::kHoldMs + 100);
+    const QPoint moved = window->pos() + QPoint(50, 40);
+    window->move(moved);
+    testing::runEventsFor(200);
+    EXPECT_EQ(window->pos(), moved);
 }
 
 } // namespace

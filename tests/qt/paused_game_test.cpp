@@ -94,6 +94,9 @@ TEST_F(PausedGame, MovedWindowsDockAgain)
         const char* window;
         QPoint by;
     } moves[] = {{"frmLevel1", {40, 30}}, {"frmSpeed", {-200, 100}}};
+    // The player moves windows that have settled: right after a show, the
+    // game holds its windows' places against the window manager.
+    runEventsFor(platform::PlaceHold::kHoldMs);
     for (const auto& move : moves) {
         SCOPED_TRACE(move.window);
         QWidget* moved = window(move.window);

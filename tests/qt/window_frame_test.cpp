@@ -29,5 +29,79 @@ TEST(WindowFrame, IsKnownOnlyOnceItEnclosesTheWindow)
     }
 }
 
+
+// A window just shown is held where the game put it: the window manager's
+// moves while it settles are undone, the player's drag stands, and after the
+// hold every move stands.
+TEST(PlaceHold, UndoesTheWindowManagersMovesWhileTheWindowSettles)
+{
+    const QPoint place{36, 89};
+    const QPoint underTheTopBar{36, 69};
+    constexpr long long kShown = 1000;
+    const long long lastHeld = kShown + PlaceHold::kHoldMs - 1;
+    const struct {
+        const char* what;
+        QPoint movedTo;
+        long long at;
+        bool drag;
+        std::optional<QPoint> back;
+    } cases[] = {
+        {"the manager's move right after the show", underTheTopBar, kShown, false, place},
+        {"the manager's move late in the hold", underTheTopBar, lastHeld, false, place},
+        {"the manager's move after the hold", underTheTopBar, lastHeld + 1, false, std::nullopt},
+        {"the player's drag", underTheTopBar, kShown + 10, true, std::nullopt},
+        {"a move to the held place itself", place, kShown + 10, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceHold hold;
+        hold.start(place, kShown);
+        EXPECT_EQ(hold.answer(c.movedTo, c.at, c.drag), c.back);
+    }
+}
+
+TEST(PlaceHold, ADragEndsTheHold)
+{
+    PlaceHold hold;
+    hold.start({36, 89}, 0);
+    EXPECT_EQ(hold.answer({200, 300}, 10, /*playersDrag=*/true), std::nullopt);
+    EXPECT_FALSE(hold.holding(20));
+    EXPECT_EQ(hold.answer({200, 260}, 20, /*playersDrag=*/false), std::nullopt);
+}
+
+// The game's own moves (the speed window docking) change the place held.
+TEST(PlaceHold, FollowsTheGamesOwnMoves)
+{
+    PlaceHold hold;
+    hold.start({570, 89}, 0);
+    hold.follow({600, 89});
+    EXPECT_EQ(hold.answer({600, 89}, 10, false), std::nullopt);
+    EXPECT_EQ(hold.answer({600, 52}, 20, false), QPoint(600, 89));
+}
+
+// A window hidden, or never placed by the game, holds nothing.
+TEST(PlaceHold, HoldsNothingOnceReleasedOrNeverStarted)
+{
+    PlaceHold never;
+    never.follow({10, 10});
+    EXPECT_FALSE(never.holding(0));
+    EXPECT_EQ(never.answer({20, 20}, 0, false), std::nullopt);
+    PlaceHold released;
+    released.start({36, 89}, 0);
+    released.release();
+    EXPECT_EQ(released.answer({36, 52}, 10, false), std::nullopt);
+}
+
+// A manager that keeps moving the window back has the last word: the game
+// does not fight it for the whole hold.
+TEST(PlaceHold, GivesWayToAManagerThatInsists)
+{
+    PlaceHold hold;
+    hold.start({36, 89}, 0);
+    for (int answer = 0; answer < PlaceHold::kMostAnswers; ++answer)
+        EXPECT_EQ(hold.answer({36, 69}, answer, false), QPoint(36, 89)) << answer;
+    EXPECT_EQ(hold.answer({36, 69}, PlaceHold::kMostAnswers, false), std::nullopt);
+}
+
 } // namespace
 } // namespace zubble::platform

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -46,6 +47,10 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form)
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    clock_.start();
+    lookAtMove_.setSingleShot(true);
+    lookAtMove_.setInterval(kMoveLookMs);
+    connect(&lookAtMove_, &QTimer::timeout, this, [this] { answerMove(); });
     desktop_.remember(*this);
 }
 
@@ -124,38 +129,49 @@ void FormWindow::moveFrameTo(QPoint position)
         return;
     }
     wantedFrame_.reset();
-    setGeometry(QRect(position + QPoint(decoration().left(), decoration().top()), size()));
+    hold_.follow(clientFor(position));
+    setGeometry(QRect(clientFor(position), size()));
+}
+
+QPoint FormWindow::clientFor(QPoint frame) const
+{
+    return frame + QPoint(decoration().left(), decoration().top());
 }
 
 // A window never shown has no frame yet, so Qt would put its client area
 // where the game meant its frame. Its frame will be like the others'. Client
 // geometry is the one Qt reads alike before and after the window exists.
-void FormWindow::placeForFirstShow()
+bool FormWindow::placeForFirstShow()
 {
     adjustSize();
     QPoint client;
     if (wantedFrame_) {
-        client = *wantedFrame_ + QPoint(decoration().left(), decoration().top());
+        client = clientFor(*wantedFrame_);
     } else if (form_.firstClientPosition) {
         // The game gives the corner of the area below the menu bar.
         const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
         client = {toWholePixels(form_.firstClientPosition->left),
             toWholePixels(form_.firstClientPosition->top) - menuHeight};
     } else {
-        return;
+        return false;
     }
     setGeometry(QRect(client, size()));
+    return true;
 }
 
 void FormWindow::showNow()
 {
-    if (!shownOnce_)
-        placeForFirstShow();
-    else if (wantedFrame_ && windowHandle())
+    bool placed = false;
+    if (!shownOnce_) {
+        placed = placeForFirstShow();
+    } else if (wantedFrame_ && windowHandle()) {
         // Through the native window: Qt may not have heard that the window
         // manager moved it, and would then see nothing to change.
-        windowHandle()->setGeometry(
-            QRect(*wantedFrame_ + QPoint(decoration().left(), decoration().top()), size()));
+        windowHandle()->setGeometry(QRect(clientFor(*wantedFrame_), size()));
+        placed = true;
+    }
+    if (placed)
+        hold_.start(wantedFrame_ ? clientFor(*wantedFrame_) : geometry().topLeft(), clock_.elapsed());
     shownOnce_ = true;
     show();
 }
@@ -166,7 +182,29 @@ void FormWindow::showNow()
 void FormWindow::hideNow()
 {
     wantedFrame_ = framePosition(); // the place still wanted, or where it stands
+    hold_.release();
     hide();
+}
+
+// Where a window manager places a window again while it settles, the game
+// puts it back; a window the player drags, or one the manager keeps moving
+// back, stays where it went.
+void FormWindow::answerMove()
+{
+    if (!isVisible())
+        return;
+    if (const auto back = hold_.answer(geometry().topLeft(), clock_.elapsed(), draggedByThePlayer())) {
+        if (windowHandle())
+            windowHandle()->setGeometry(QRect(*back, size()));
+    }
+}
+
+bool FormWindow::draggedByThePlayer() const
+{
+    const QMargins frame = decoration();
+    const QRect titleBar(geometry().left() - frame.left(), geometry().top() - frame.top(),
+        width() + frame.left() + frame.right(), frame.top());
+    return titleBar.contains(QCursor::pos());
 }
 
 bool FormWindow::appearing() const
@@ -210,6 +248,10 @@ bool FormWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Move:
+        if (isVisible() && hold_.holding(clock_.elapsed()))
+            lookAtMove_.start();
+        desktop_.windowsChanged();
+        break;
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/qt/window_frame.h"
 #include "platform/window_peer.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -57,7 +60,14 @@ protected:
 private:
     void buildMenus();
     void syncChecks(QMenu& menu, int menuIndex);
-    void placeForFirstShow();
+    // Whether the game chose the place (the window manager chooses otherwise).
+    bool placeForFirstShow();
+    // After the window moved: puts it back where the game holds it, unless
+    // the player moved it.
+    void answerMove();
+    // The pointer stands on the title bar, where the player drags a window.
+    bool draggedByThePlayer() const;
+    QPoint clientFor(QPoint frame) const;
     // The frame's width on each side: known, or guessed from our other windows.
     QMargins decoration() const;
 
@@ -71,6 +81,12 @@ private:
     // window manager had not yet framed it; the game reads it back until the
     // real frame stands there.
     std::optional<QPoint> wantedFrame_;
+    // The place of a window just shown, kept against the window manager; a
+    // move is looked at once the events it came with are in.
+    PlaceHold hold_;
+    QElapsedTimer clock_;
+    QTimer lookAtMove_;
+    static constexpr int kMoveLookMs = 10;
 };
 
 // The game's handle on a FormWindow: outer position in twips, visibility, focus.
