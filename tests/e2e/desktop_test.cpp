@@ -265,11 +265,13 @@ TEST_P(UnderAWindowManager, MinimisingTheGameWithABoxUpLeavesNeitherAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, OnADesktop, ::testing::ValuesIn(testing::allDesktops()), nameOf);
-// Under GNOME on Wayland the order of maps says nothing (desktops.cpp).
+// Under mutter on Wayland, bare or inside GNOME Shell, the order of maps
+// says nothing (desktops.cpp).
 std::vector<Desktop> mapOrderDesktops()
 {
     std::vector<Desktop> desktops = testing::allDesktops();
     std::erase(desktops, Desktop::GnomeWayland);
+    std::erase(desktops, Desktop::GnomeShell);
     return desktops;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder, ::testing::ValuesIn(mapOrderDesktops()), nameOf);
