@@ -2,6 +2,8 @@
 // (1 unless told) one after another, each answered as soon as it shows.
 // bench/count-tick-cost runs it under callgrind, counting the instructions
 // inside the desktop's MsgBox only.
+#include "box_answerer.h"
+
 #include "platform/key_codes.h"
 #include "platform/qt/display_choice.h"
 #include "platform/qt/qt_desktop.h"
@@ -18,16 +20,6 @@
 #include <utility>
 
 namespace {
-
-class BoxAnswerer final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
-            QTimer::singleShot(0, box, [box] { box->accept(); });
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Starts the boxes once the level window has shown its first frame, whose
 // pictures and fonts are no box's cost.
@@ -58,7 +50,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     zubble::platform::QtDesktop desktop;
     zubble::Game game(desktop);
-    BoxAnswerer answerer;
+    zubble::bench::BoxAnswerer answerer;
     app.installEventFilter(&answerer);
     game.start();
     desktop.startClock();

@@ -4,6 +4,7 @@
 // the wake-ups a second of all the game's threads and its share of a core,
 // read from /proc at the ends of the span only. Run it under a window
 // manager (bench/measure-wakeups does), or minimising does nothing.
+#include "box_answerer.h"
 #include "process_load.h"
 
 #include "platform/key_codes.h"
@@ -29,25 +30,6 @@ using zubble::bench::readProcessLoad;
 // Time for a change of state to settle before the span measured.
 constexpr int kSettleMs = 1000;
 
-// While the game should just run, a box that a ghost's catch opens is
-// answered at once, as a player would, and counted; no polling for it.
-class BoxAnswerer final : public QObject {
-public:
-    bool answering = true;
-    int answered = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(watched);
-            box && answering && event->type() == QEvent::Show) {
-            ++answered;
-            QTimer::singleShot(0, box, [box] { box->accept(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QWidget* topLevel(const char* name)
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -71,7 +53,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     zubble::platform::QtDesktop desktop;
     zubble::Game game(desktop);
-    BoxAnswerer answerer;
+    zubble::bench::BoxAnswerer answerer;
     app.installEventFilter(&answerer);
     game.start();
     desktop.startClock();
