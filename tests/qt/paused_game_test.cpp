@@ -96,7 +96,7 @@ TEST_F(PausedGame, MovedWindowsDockAgain)
     } moves[] = {{"frmLevel1", {40, 30}}, {"frmSpeed", {-200, 100}}};
     // The player moves windows that have settled: right after a show, the
     // game holds its windows' places against the window manager.
-    runEventsFor(platform::PlaceHold::kHoldMs);
+    runEventsFor(platform::PlaceHold::kHoldMs + 100);
     for (const auto& move : moves) {
         SCOPED_TRACE(move.window);
         QWidget* moved = window(move.window);

@@ -4,17 +4,24 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace zubble::testing {
 
-// Runs the event loop for a while: the master clock wakes as it would in the
-// program.
+// Runs the event loop for at least `ms` by the clock: the master clock wakes
+// as it would in the program. A plain single-shot timer may end the wait
+// early (a coarse one by up to 5 %), too early for a test that waits out a
+// time the game keeps, such as a shown window's hold on its place.
 inline void runEventsFor(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QEventLoop loop;
+        QTimer::singleShot(std::max(0, ms - int(waited.elapsed())), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    } while (waited.elapsed() < ms);
 }
 
 // Runs the event loop until `done` holds or `limitMs` passed; whether it holds.
