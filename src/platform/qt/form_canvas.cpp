@@ -146,8 +146,11 @@ void FormCanvas::refresh()
         changed += box;
         before = std::move(now);
     }
+    // Painted at once rather than asked for later: a later paint is a posted
+    // event, which costs the event loop another round and the thread a
+    // wake-up signal each tick.
     if (!changed.isEmpty())
-        update(changed);
+        repaint(changed);
 }
 
 void FormCanvas::paintEvent(QPaintEvent* event)
