@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+
 namespace zubble::platform {
 namespace {
 
@@ -118,7 +120,19 @@ void FormPainter::paintBackdrop(
     // each copy is a plain copy of pixels rather than a blend through the
     // region's bands.
     // The picture is drawn where it lies, each device pixel onto its own,
-    // at any device-pixel ratio.
+    // at any device-pixel ratio. At a whole ratio a rectangle's device
+    // pixels are whole too, and each is copied straight from its part of
+    // the picture, without setting a clip for it.
+    if (ratio == std::round(ratio)) {
+        const auto scale = int(ratio);
+        const QRect picture(QPoint(0, 0), size);
+        for (const QRect& rect : dirty) {
+            const QRect part = rect & picture;
+            painter.drawPixmap(part.topLeft(), backdrop_,
+                QRect(part.topLeft() * scale, part.size() * scale));
+        }
+        return;
+    }
     for (const QRect& rect : dirty) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
