@@ -91,8 +91,8 @@ std::uint64_t FormPainter::sceneryKey(const Form& form)
     return print.value();
 }
 
-void FormPainter::paintBackdrop(
-    QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
+// The scenery is drawn again only when any of it changed.
+const QPixmap& FormPainter::backdrop(const Form& form, qreal ratio)
 {
     const QSize size(toWholePixels(form.clientWidth), toWholePixels(form.clientHeight));
     const std::uint64_t key = sceneryKey(form);
@@ -110,55 +110,70 @@ void FormPainter::paintBackdrop(
                 paintControl(cache, **it, ratio);
         backdropKey_ = key;
     }
-    if (dirty.isEmpty()) {
-        painter.drawPixmap(0, 0, backdrop_);
-        return;
-    }
-    // Copied rectangle by rectangle: the whole picture drawn through a clip
-    // is a blend tall enough for Qt to share out among its worker threads,
-    // which would then wake every frame. Clipped to one rectangle at a time,
-    // each copy is a plain copy of pixels rather than a blend through the
-    // region's bands.
-    // The picture is drawn where it lies, each device pixel onto its own,
-    // at any device-pixel ratio. At a whole ratio a rectangle's device
-    // pixels are whole too, and each is copied straight from its part of
-    // the picture, without setting a clip for it.
-    if (ratio == std::round(ratio)) {
-        const auto scale = int(ratio);
-        const QRect picture(QPoint(0, 0), size);
-        for (const QRect& rect : dirty) {
-            const QRect part = rect & picture;
-            painter.drawPixmap(part.topLeft(), backdrop_,
-                QRect(part.topLeft() * scale, part.size() * scale));
-        }
-        return;
-    }
-    for (const QRect& rect : dirty) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-        painter.drawPixmap(0, 0, backdrop_);
-        painter.restore();
-    }
+    return backdrop_;
 }
 
+// Where an object may leave pixels: its box, and a picture drawn at its own
+// size from the box's corner.
+QRect FormPainter::reach(const Control& control, qreal ratio)
+{
+    const QRectF box = exactBox(control);
+    if (control.kind() == ControlKind::Image && !static_cast<const Image&>(control).Stretch) {
+        const QPixmap& pixmap = pictures_.pixmap(static_cast<const Image&>(control).Picture, ratio);
+        return box.united(QRectF(box.topLeft(), pixmap.deviceIndependentSize())).toAlignedRect();
+    }
+    return box.toAlignedRect();
+}
+
+// The backdrop picture is drawn where it lies, each device pixel onto its
+// own, at any device-pixel ratio.
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackdrop(painter, form, ratio, dirty);
+    const QPixmap& scenery = backdrop(form, ratio);
+    if (dirty.isEmpty()) {
+        painter.drawPixmap(0, 0, scenery);
+        for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it)
+            if (!(*it)->scenery && (*it)->Visible)
+                paintControl(painter, **it, ratio);
+        return;
+    }
+    // Most objects lie far from the few changed rectangles: the region's
+    // bounds turn them away once, not at every rectangle.
     const QRect bounds = dirty.boundingRect();
+    nearby_.clear();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
             continue;
-        if (!dirty.isEmpty()) {
-            // Most objects lie far from the few changed rectangles: the
-            // bounding box turns them away before the region is asked.
-            const QRect box = exactBox(control).toAlignedRect();
-            if (!bounds.intersects(box) || !dirty.intersects(box))
-                continue;
-        }
-        paintControl(painter, control, ratio);
+        if (const QRect box = reach(control, ratio); bounds.intersects(box))
+            nearby_.push_back({&control, box});
     }
+    // Painted one rectangle at a time, each whole from the back to the front
+    // under a clip of that rectangle alone. So clipped, every picture is a
+    // plain copy or blend of its rows; through the region's many bands Qt
+    // fills span by span, and shares a tall fill out among its worker
+    // threads, which would then wake every frame. The region's rectangles do
+    // not overlap: each pixel is painted once, as through the region.
+    const bool wholeRatio = ratio == std::round(ratio);
+    for (const QRect& rect : dirty) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawPixmap(0, 0, scenery);
+        if (wholeRatio)
+            for (const Nearby& object : nearby_)
+                if (rect.intersects(object.box))
+                    paintControl(painter, *object.control, ratio);
+        painter.restore();
+    }
+    if (wholeRatio)
+        return;
+    // At a ratio such as 1.5 an edge between two rectangles falls inside a
+    // device pixel, which a rectangle's clip and the region's share out
+    // differently: there the objects are drawn through the region's clip.
+    for (const Nearby& object : nearby_)
+        if (dirty.intersects(object.box))
+            paintControl(painter, *object.control, ratio);
 }
 
 // Dots are many and alike: each size is drawn once and then stamped.

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QRegion>
 
 #include <cstdint>
@@ -44,7 +45,13 @@ private:
         QPixmap pixmap;
     };
 
-    void paintBackdrop(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty);
+    struct Nearby {
+        const Control* control;
+        QRect box;
+    };
+
+    const QPixmap& backdrop(const Form& form, qreal ratio);
+    QRect reach(const Control& control, qreal ratio);
     void paintControl(QPainter& painter, const Control& control, qreal ratio);
     void paintCircle(QPainter& painter, const Shape& shape, qreal ratio);
     static std::uint64_t sceneryKey(const Form& form);
@@ -53,6 +60,7 @@ private:
     QPixmap backdrop_;
     std::uint64_t backdropKey_ = 0;
     std::vector<Stamp> stamps_;
+    std::vector<Nearby> nearby_; // the objects near the changed rectangles, back to front
 };
 
 } // namespace zubble::platform
