@@ -28,6 +28,21 @@ QRectF exactBox(const Control& c)
     return {toPixels(c.Left), toPixels(c.Top), toPixels(c.Width), toPixels(c.Height)};
 }
 
+// The whole pixels a box touches, as QRectF::toAlignedRect gives them,
+// worked out in place: every object is measured at every paint.
+QRect touchedPixels(double left, double top, double width, double height)
+{
+    const auto x0 = int(std::floor(left));
+    const auto y0 = int(std::floor(top));
+    return {x0, y0, int(std::ceil(left + width)) - x0, int(std::ceil(top + height)) - y0};
+}
+
+bool overlaps(const QRect& a, const QRect& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+        && b.top() <= a.bottom();
+}
+
 // Outline and fill as two filled boxes: one logical pixel of outline at every
 // device-pixel ratio, and nothing outside the object's rectangle.
 void paintRectangle(QPainter& painter, const Shape& shape)
@@ -117,12 +132,17 @@ const QPixmap& FormPainter::backdrop(const Form& form, qreal ratio)
 // size from the box's corner.
 QRect FormPainter::reach(const Control& control, qreal ratio)
 {
-    const QRectF box = exactBox(control);
+    const double left = toPixels(control.Left);
+    const double top = toPixels(control.Top);
+    double width = toPixels(control.Width);
+    double height = toPixels(control.Height);
     if (control.kind() == ControlKind::Image && !static_cast<const Image&>(control).Stretch) {
         const QPixmap& pixmap = pictures_.pixmap(static_cast<const Image&>(control).Picture, ratio);
-        return box.united(QRectF(box.topLeft(), pixmap.deviceIndependentSize())).toAlignedRect();
+        const QSizeF size = pixmap.deviceIndependentSize();
+        width = std::max(width, size.width());
+        height = std::max(height, size.height());
     }
-    return box.toAlignedRect();
+    return touchedPixels(left, top, width, height);
 }
 
 // The backdrop picture is drawn where it lies, each device pixel onto its
@@ -138,42 +158,50 @@ void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const 
                 paintControl(painter, **it, ratio);
         return;
     }
-    // Most objects lie far from the few changed rectangles: the region's
-    // bounds turn them away once, not at every rectangle.
-    const QRect bounds = dirty.boundingRect();
+    // The objects that reach into any changed rectangle, back to front.
     nearby_.clear();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
             continue;
-        if (const QRect box = reach(control, ratio); bounds.intersects(box))
-            nearby_.push_back({&control, box});
+        const QRect box = reach(control, ratio);
+        for (const QRect& rect : dirty) {
+            if (overlaps(rect, box)) {
+                nearby_.push_back({&control, box});
+                break;
+            }
+        }
+    }
+    if (ratio != std::round(ratio)) {
+        // At a ratio such as 1.5 an edge between two rectangles falls inside
+        // a device pixel, which a rectangle's clip and the region's share
+        // out differently: there the objects are drawn through the region.
+        for (const QRect& rect : dirty) {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+            painter.drawPixmap(0, 0, scenery);
+            painter.restore();
+        }
+        for (const Nearby& object : nearby_)
+            paintControl(painter, *object.control, ratio);
+        return;
     }
     // Painted one rectangle at a time, each whole from the back to the front
     // under a clip of that rectangle alone. So clipped, every picture is a
     // plain copy or blend of its rows; through the region's many bands Qt
     // fills span by span, and shares a tall fill out among its worker
     // threads, which would then wake every frame. The region's rectangles do
-    // not overlap: each pixel is painted once, as through the region.
-    const bool wholeRatio = ratio == std::round(ratio);
+    // not overlap: each pixel is painted once, as through the region. Each
+    // rectangle's clip replaces the one before (the paint event's own clip
+    // stays), which spares a saved painter state a rectangle.
     for (const QRect& rect : dirty) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setClipRect(rect, Qt::ReplaceClip);
         painter.drawPixmap(0, 0, scenery);
-        if (wholeRatio)
-            for (const Nearby& object : nearby_)
-                if (rect.intersects(object.box))
-                    paintControl(painter, *object.control, ratio);
-        painter.restore();
+        for (const Nearby& object : nearby_)
+            if (overlaps(rect, object.box))
+                paintControl(painter, *object.control, ratio);
     }
-    if (wholeRatio)
-        return;
-    // At a ratio such as 1.5 an edge between two rectangles falls inside a
-    // device pixel, which a rectangle's clip and the region's share out
-    // differently: there the objects are drawn through the region's clip.
-    for (const Nearby& object : nearby_)
-        if (dirty.intersects(object.box))
-            paintControl(painter, *object.control, ratio);
+    painter.setClipping(false);
 }
 
 // Dots are many and alike: each size is drawn once and then stamped.
