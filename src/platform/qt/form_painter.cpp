@@ -158,11 +158,26 @@ void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const 
                 paintControl(painter, **it, ratio);
         return;
     }
-    // The objects that reach into any changed rectangle, back to front.
+    // The objects that reach into any changed rectangle, back to front. Most
+    // lie far from them: the region's bounds, in twips and a pixel wider on
+    // each side, turn those away before their pixels are worked out. A
+    // picture drawn at its own size may reach beyond its box, and is always
+    // measured.
+    const QRect bounds = dirty.boundingRect();
+    const double boundsLeft = (bounds.left() - 1) * kTwipsPerPixel;
+    const double boundsTop = (bounds.top() - 1) * kTwipsPerPixel;
+    const double boundsRight = (bounds.right() + 2) * kTwipsPerPixel;
+    const double boundsBottom = (bounds.bottom() + 2) * kTwipsPerPixel;
     nearby_.clear();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
+            continue;
+        const bool naturalSize =
+            control.kind() == ControlKind::Image && !static_cast<const Image&>(control).Stretch;
+        if (!naturalSize
+            && (control.Left > boundsRight || control.Left + control.Width < boundsLeft
+                || control.Top > boundsBottom || control.Top + control.Height < boundsTop))
             continue;
         const QRect box = reach(control, ratio);
         for (const QRect& rect : dirty) {
