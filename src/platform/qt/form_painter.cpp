@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <cstring>
 
 namespace zubble::platform {
 namespace {
@@ -87,6 +88,21 @@ QFont FormPainter::font(const FontSpec& wanted)
     font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
     font.setBold(wanted.bold);
     return font;
+}
+
+// A label's font is made once and kept, and holds the face Qt found for
+// it. Made anew at each paint, a label repainted after a while (the window
+// shown again after a box) had its face found again through fontconfig:
+// 13 million instructions in one paint, as much as 90 ticks of play.
+const QFont& FormPainter::labelFont(const FontSpec& wanted)
+{
+    for (const LabelFont& known : fonts_)
+        if (known.wanted.points == wanted.points && known.wanted.bold == wanted.bold
+            && std::strcmp(known.wanted.face, wanted.face) == 0
+            && std::strcmp(known.wanted.substitute, wanted.substitute) == 0)
+            return known.font;
+    fonts_.push_back({wanted, font(wanted)});
+    return fonts_.back().font;
 }
 
 std::uint64_t FormPainter::sceneryKey(const Form& form)
@@ -271,7 +287,7 @@ void FormPainter::paintControl(QPainter& painter, const Control& control, qreal 
     }
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        painter.setFont(font(label.Font));
+        painter.setFont(labelFont(label.Font));
         painter.setPen(colour(label.ForeColor));
         painter.drawText(exactBox(label), Qt::AlignHCenter | Qt::AlignTop,
             QString::fromStdString(label.Caption));

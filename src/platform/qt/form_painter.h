@@ -50,7 +50,13 @@ private:
         QRect box;
     };
 
+    struct LabelFont {
+        FontSpec wanted;
+        QFont font;
+    };
+
     const QPixmap& backdrop(const Form& form, qreal ratio);
+    const QFont& labelFont(const FontSpec& wanted);
     QRect reach(const Control& control, qreal ratio);
     void paintControl(QPainter& painter, const Control& control, qreal ratio);
     void paintCircle(QPainter& painter, const Shape& shape, qreal ratio);
@@ -61,6 +67,7 @@ private:
     std::uint64_t backdropKey_ = 0;
     std::vector<Stamp> stamps_;
     std::vector<Nearby> nearby_; // the objects near the changed rectangles, back to front
+    std::vector<LabelFont> fonts_; // kept, so Qt keeps the faces they found loaded
 };
 
 } // namespace zubble::platform
