@@ -15,6 +15,12 @@ void preferXWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Measured with the game played under Xvfb: its threads woke 62 to 64 times
+// a second with plain transfers (once a tick; the X connection's reader
+// thread never), and 85 to 196 times with shared memory; and shared memory
+// took 0.99 to 1.13 of the CPU that plain transfers took, both played at the
+// same time in three rounds of 10 seconds (bench/compare-cpu). A few small
+// rectangles a tick are cheaper to send than to hand over and wait for.
 void preferPlainImageTransfers()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

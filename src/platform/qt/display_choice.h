@@ -9,10 +9,8 @@ void preferXWayland();
 
 // The game repaints a few small sprites 64 times a second: plain X image
 // transfers cost less than shared-memory ones, which wait for the server to
-// finish with each. Measured with the game running under Xvfb, the game's
-// threads woke 62 to 64 times a second with plain transfers (once a tick;
-// the X connection's reader thread never), and 85 to 196 times with shared
-// memory. The user's own setting stays.
+// finish with each (the measured figures stand beside the code). The user's
+// own setting stays.
 void preferPlainImageTransfers();
 
 } // namespace zubble::platform

@@ -56,6 +56,7 @@ void FormCanvas::buildOptionButtons()
                 previous = radio;
             }
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) {
+        shownChoice_ = kUnknownChoice;
         desktop_.dispatch([this, id] { form_.options->select(id); });
     });
     syncOptionButtons();
@@ -63,7 +64,12 @@ void FormCanvas::buildOptionButtons()
 
 void FormCanvas::syncOptionButtons()
 {
+    // Looked at after every handler: the buttons are asked only when the
+    // game's choice may differ from what they show.
     const int selected = form_.options->selected();
+    if (selected == shownChoice_)
+        return;
+    shownChoice_ = selected;
     if (buttons_->checkedId() == selected)
         return;
     if (selected < 0) {
@@ -146,8 +152,11 @@ void FormCanvas::refresh()
         changed += box;
         before = std::move(now);
     }
+    // Painted at once rather than asked for later: a later paint is a posted
+    // event, which costs the event loop another round and the thread a
+    // wake-up signal each tick.
     if (!changed.isEmpty())
-        update(changed);
+        repaint(changed);
 }
 
 void FormCanvas::paintEvent(QPaintEvent* event)

@@ -50,6 +50,10 @@ private:
     Form& form_;
     FormPainter painter_;
     QButtonGroup* buttons_ = nullptr;
+    // The game's choice the buttons were last made to show; a click makes
+    // it unknown, since Qt checks the clicked button before the game decides.
+    static constexpr int kUnknownChoice = -2;
+    int shownChoice_ = kUnknownChoice;
     std::vector<Shown> shown_; // by drawing order
     PictureName shownPicture_;
     bool wholeAsked_ = false; // the next paint shows everything anew

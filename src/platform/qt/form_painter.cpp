@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+#include <cstring>
+
 namespace zubble::platform {
 namespace {
 
@@ -24,6 +27,21 @@ QRect pixelBox(const Control& c)
 QRectF exactBox(const Control& c)
 {
     return {toPixels(c.Left), toPixels(c.Top), toPixels(c.Width), toPixels(c.Height)};
+}
+
+// The whole pixels a box touches, as QRectF::toAlignedRect gives them,
+// worked out in place: every object is measured at every paint.
+QRect touchedPixels(double left, double top, double width, double height)
+{
+    const auto x0 = int(std::floor(left));
+    const auto y0 = int(std::floor(top));
+    return {x0, y0, int(std::ceil(left + width)) - x0, int(std::ceil(top + height)) - y0};
+}
+
+bool overlaps(const QRect& a, const QRect& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+        && b.top() <= a.bottom();
 }
 
 // Outline and fill as two filled boxes: one logical pixel of outline at every
@@ -72,6 +90,21 @@ QFont FormPainter::font(const FontSpec& wanted)
     return font;
 }
 
+// A label's font is made once and kept, and holds the face Qt found for
+// it. Made anew at each paint, a label repainted after a while (the window
+// shown again after a box) had its face found again through fontconfig:
+// 13 million instructions in one paint, as much as 90 ticks of play.
+const QFont& FormPainter::labelFont(const FontSpec& wanted)
+{
+    for (const LabelFont& known : fonts_)
+        if (known.wanted.points == wanted.points && known.wanted.bold == wanted.bold
+            && std::strcmp(known.wanted.face, wanted.face) == 0
+            && std::strcmp(known.wanted.substitute, wanted.substitute) == 0)
+            return known.font;
+    fonts_.push_back({wanted, font(wanted)});
+    return fonts_.back().font;
+}
+
 std::uint64_t FormPainter::sceneryKey(const Form& form)
 {
     Fingerprint print;
@@ -89,8 +122,8 @@ std::uint64_t FormPainter::sceneryKey(const Form& form)
     return print.value();
 }
 
-void FormPainter::paintBackdrop(
-    QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
+// The scenery is drawn again only when any of it changed.
+const QPixmap& FormPainter::backdrop(const Form& form, qreal ratio)
 {
     const QSize size(toWholePixels(form.clientWidth), toWholePixels(form.clientHeight));
     const std::uint64_t key = sceneryKey(form);
@@ -108,43 +141,98 @@ void FormPainter::paintBackdrop(
                 paintControl(cache, **it, ratio);
         backdropKey_ = key;
     }
-    if (dirty.isEmpty()) {
-        painter.drawPixmap(0, 0, backdrop_);
-        return;
-    }
-    // Copied rectangle by rectangle: the whole picture drawn through a clip
-    // is a blend tall enough for Qt to share out among its worker threads,
-    // which would then wake every frame. Clipped to one rectangle at a time,
-    // each copy is a plain copy of pixels rather than a blend through the
-    // region's bands.
-    // The picture is drawn where it lies, each device pixel onto its own,
-    // at any device-pixel ratio.
-    for (const QRect& rect : dirty) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-        painter.drawPixmap(0, 0, backdrop_);
-        painter.restore();
-    }
+    return backdrop_;
 }
 
+// Where an object may leave pixels: its box, and a picture drawn at its own
+// size from the box's corner.
+QRect FormPainter::reach(const Control& control, qreal ratio)
+{
+    const double left = toPixels(control.Left);
+    const double top = toPixels(control.Top);
+    double width = toPixels(control.Width);
+    double height = toPixels(control.Height);
+    if (control.kind() == ControlKind::Image && !static_cast<const Image&>(control).Stretch) {
+        const QPixmap& pixmap = pictures_.pixmap(static_cast<const Image&>(control).Picture, ratio);
+        const QSizeF size = pixmap.deviceIndependentSize();
+        width = std::max(width, size.width());
+        height = std::max(height, size.height());
+    }
+    return touchedPixels(left, top, width, height);
+}
+
+// The backdrop picture is drawn where it lies, each device pixel onto its
+// own, at any device-pixel ratio.
 void FormPainter::paint(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackdrop(painter, form, ratio, dirty);
+    const QPixmap& scenery = backdrop(form, ratio);
+    if (dirty.isEmpty()) {
+        painter.drawPixmap(0, 0, scenery);
+        for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it)
+            if (!(*it)->scenery && (*it)->Visible)
+                paintControl(painter, **it, ratio);
+        return;
+    }
+    // The objects that reach into any changed rectangle, back to front. Most
+    // lie far from them: the region's bounds, in twips and a pixel wider on
+    // each side, turn those away before their pixels are worked out. A
+    // picture drawn at its own size may reach beyond its box, and is always
+    // measured.
     const QRect bounds = dirty.boundingRect();
+    const double boundsLeft = (bounds.left() - 1) * kTwipsPerPixel;
+    const double boundsTop = (bounds.top() - 1) * kTwipsPerPixel;
+    const double boundsRight = (bounds.right() + 2) * kTwipsPerPixel;
+    const double boundsBottom = (bounds.bottom() + 2) * kTwipsPerPixel;
+    nearby_.clear();
     for (auto it = form.frontToBack.rbegin(); it != form.frontToBack.rend(); ++it) {
         const Control& control = **it;
         if (control.scenery || !control.Visible)
             continue;
-        if (!dirty.isEmpty()) {
-            // Most objects lie far from the few changed rectangles: the
-            // bounding box turns them away before the region is asked.
-            const QRect box = exactBox(control).toAlignedRect();
-            if (!bounds.intersects(box) || !dirty.intersects(box))
-                continue;
+        const bool naturalSize =
+            control.kind() == ControlKind::Image && !static_cast<const Image&>(control).Stretch;
+        if (!naturalSize
+            && (control.Left > boundsRight || control.Left + control.Width < boundsLeft
+                || control.Top > boundsBottom || control.Top + control.Height < boundsTop))
+            continue;
+        const QRect box = reach(control, ratio);
+        for (const QRect& rect : dirty) {
+            if (overlaps(rect, box)) {
+                nearby_.push_back({&control, box});
+                break;
+            }
         }
-        paintControl(painter, control, ratio);
     }
+    if (ratio != std::round(ratio)) {
+        // At a ratio such as 1.5 an edge between two rectangles falls inside
+        // a device pixel, which a rectangle's clip and the region's share
+        // out differently: there the objects are drawn through the region.
+        for (const QRect& rect : dirty) {
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+            painter.drawPixmap(0, 0, scenery);
+            painter.restore();
+        }
+        for (const Nearby& object : nearby_)
+            paintControl(painter, *object.control, ratio);
+        return;
+    }
+    // Painted one rectangle at a time, each whole from the back to the front
+    // under a clip of that rectangle alone. So clipped, every picture is a
+    // plain copy or blend of its rows; through the region's many bands Qt
+    // fills span by span, and shares a tall fill out among its worker
+    // threads, which would then wake every frame. The region's rectangles do
+    // not overlap: each pixel is painted once, as through the region. Each
+    // rectangle's clip replaces the one before (the paint event's own clip
+    // stays), which spares a saved painter state a rectangle.
+    for (const QRect& rect : dirty) {
+        painter.setClipRect(rect, Qt::ReplaceClip);
+        painter.drawPixmap(0, 0, scenery);
+        for (const Nearby& object : nearby_)
+            if (overlaps(rect, object.box))
+                paintControl(painter, *object.control, ratio);
+    }
+    painter.setClipping(false);
 }
 
 // Dots are many and alike: each size is drawn once and then stamped.
@@ -199,7 +287,7 @@ void FormPainter::paintControl(QPainter& painter, const Control& control, qreal 
     }
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        painter.setFont(font(label.Font));
+        painter.setFont(labelFont(label.Font));
         painter.setPen(colour(label.ForeColor));
         painter.drawText(exactBox(label), Qt::AlignHCenter | Qt::AlignTop,
             QString::fromStdString(label.Caption));

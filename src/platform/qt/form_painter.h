@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QRegion>
 
 #include <cstdint>
@@ -44,7 +45,19 @@ private:
         QPixmap pixmap;
     };
 
-    void paintBackdrop(QPainter& painter, const Form& form, qreal ratio, const QRegion& dirty);
+    struct Nearby {
+        const Control* control;
+        QRect box;
+    };
+
+    struct LabelFont {
+        FontSpec wanted;
+        QFont font;
+    };
+
+    const QPixmap& backdrop(const Form& form, qreal ratio);
+    const QFont& labelFont(const FontSpec& wanted);
+    QRect reach(const Control& control, qreal ratio);
     void paintControl(QPainter& painter, const Control& control, qreal ratio);
     void paintCircle(QPainter& painter, const Shape& shape, qreal ratio);
     static std::uint64_t sceneryKey(const Form& form);
@@ -53,6 +66,8 @@ private:
     QPixmap backdrop_;
     std::uint64_t backdropKey_ = 0;
     std::vector<Stamp> stamps_;
+    std::vector<Nearby> nearby_; // the objects near the changed rectangles, back to front
+    std::vector<LabelFont> fonts_; // kept, so Qt keeps the faces they found loaded
 };
 
 } // namespace zubble::platform

@@ -105,7 +105,14 @@ std::optional<QMargins> FormWindow::knownFrame() const
     return settledFrame(handle->frameMargins());
 }
 
-QMargins FormWindow::decoration() const { return knownFrame().value_or(desktop_.frameGuess()); }
+// The docking reads this several times a tick: the guess from the other
+// windows is looked for only when this window's own frame is unknown.
+QMargins FormWindow::decoration() const
+{
+    if (const auto frame = knownFrame())
+        return *frame;
+    return desktop_.frameGuess();
+}
 
 // Worked out from the client area, which Qt knows at once after a move, while
 // its own idea of the frame follows the window manager's answer.
@@ -113,10 +120,15 @@ QPoint FormWindow::framePosition() const
 {
     if (wantedFrame_)
         return *wantedFrame_;
-    return geometry().topLeft() - QPoint(decoration().left(), decoration().top());
+    const QMargins frame = decoration();
+    return geometry().topLeft() - QPoint(frame.left(), frame.top());
 }
 
-int FormWindow::frameWidth() const { return width() + decoration().left() + decoration().right(); }
+int FormWindow::frameWidth() const
+{
+    const QMargins frame = decoration();
+    return width() + frame.left() + frame.right();
+}
 
 // A docked window is moved on every tick: ask the window system only when
 // the place really changes.
@@ -129,13 +141,15 @@ void FormWindow::moveFrameTo(QPoint position)
         return;
     }
     wantedFrame_.reset();
-    hold_.follow(clientFor(position));
-    setGeometry(QRect(clientFor(position), size()));
+    const QPoint client = clientFor(position);
+    hold_.follow(client);
+    setGeometry(QRect(client, size()));
 }
 
 QPoint FormWindow::clientFor(QPoint frame) const
 {
-    return frame + QPoint(decoration().left(), decoration().top());
+    const QMargins margins = decoration();
+    return frame + QPoint(margins.left(), margins.top());
 }
 
 // A window never shown has no frame yet, so Qt would put its client area
