@@ -120,6 +120,7 @@ private:
     bool closeOverview();
     bool startXvfb();
     bool startMutterOnWayland();
+    bool startKwinOnWayland();
     bool startWindowManager();
     bool waitForWindowManager(const std::string& log);
     void fail(const std::string& why, const std::string& log = {});
