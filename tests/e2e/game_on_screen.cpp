@@ -157,6 +157,21 @@ unsigned long GameOnScreen::openBox()
     return boxWithin(0);
 }
 
+QPointF GameOnScreen::playerCentre()
+{
+    const QImage window = x.picture(level);
+    double sumX = 0, sumY = 0;
+    int count = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) == qRgb(234, 214, 57)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
+}
+
 unsigned long GameOnScreen::madeBox()
 {
     const auto boxes = x.windowsOf(game, kBoxTitles, /*visibleOnly=*/false);

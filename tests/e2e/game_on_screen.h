@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,10 @@ public:
     // The level window in play after a change of screens, once the other one
     // is gone.
     unsigned long levelInPlay(unsigned long before);
+
+    // The middle of the player's yellow body, the one thing of that colour
+    // on the board, in the level window's own pixels; (-1, -1) if none shows.
+    QPointF playerCentre();
 
     // Whether the speed window's frame stands against the level window's.
     bool docked();
