@@ -170,6 +170,22 @@ TEST_P(OnADesktop, AnArrowPressedAsABoxIsAnsweredMovesThePlayer)
     EXPECT_EQ(g.endWithCtrlX(), 0);
 }
 
+// Where the shell has an overview: GNOME Shell.
+class InTheOverview : public OnADesktop {};
+
+// Started while the shell shows its overview (from a launcher there, or as
+// the session starts), the game has the keyboard once the player closes the
+// overview, and its board runs.
+TEST_P(InTheOverview, AGameStartedThereHasTheKeyboardOnceTheOverviewCloses)
+{
+    ASSERT_TRUE(g.x.failure().empty()) << g.x.failure();
+    ASSERT_TRUE(g.x.setOverview(true)) << "the overview did not open";
+    ASSERT_TRUE(g.comeUp(ZUBBLE_GAME_BIN));
+    ASSERT_TRUE(g.x.setOverview(false)) << "the overview did not close";
+    EXPECT_TRUE(g.settle());
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
 // A window manager draws the title in bold, about as large as the text of a
 // box; the box leaves room for it beside the title bar's icon and buttons.
 constexpr int kTitleBarExtras = 80;
@@ -307,6 +323,7 @@ std::vector<Desktop> mapOrderDesktops()
     return desktops;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder, ::testing::ValuesIn(mapOrderDesktops()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Desktops, InTheOverview, ::testing::Values(Desktop::GnomeShell), nameOf);
 INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
     ::testing::ValuesIn(testing::windowManagerDesktops()), nameOf);
 

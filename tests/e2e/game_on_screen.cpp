@@ -22,7 +22,7 @@ const char* const kBoxTitles
 
 } // namespace
 
-bool GameOnScreen::start(const std::string& program, const std::string& errorLog)
+bool GameOnScreen::comeUp(const std::string& program, const std::string& errorLog)
 {
     if (!x.failure().empty()) {
         ADD_FAILURE() << x.failure();
@@ -47,6 +47,16 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
             game = -1;
         return false;
     }
+    return true;
+}
+
+bool GameOnScreen::start(const std::string& program, const std::string& errorLog)
+{
+    return comeUp(program, errorLog) && settle();
+}
+
+bool GameOnScreen::settle()
+{
     pointAtBoard();
     // A game started from a menu or a terminal has the keyboard, and is
     // under way; unless a life was lost in its first moments, and that box

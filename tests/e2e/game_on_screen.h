@@ -48,6 +48,10 @@ public:
     // Starts the game; false (with the reason in a test failure) if it could
     // not. A test that cannot start its desktop fails: it never skips.
     bool start(const std::string& program, const std::string& errorLog = {});
+    // The two halves of a start: the game shows both its windows; then it
+    // has the keyboard, its board runs and its windows stand still.
+    bool comeUp(const std::string& program, const std::string& errorLog = {});
+    bool settle();
     // The game's visible window of that title (an extended regular
     // expression), once one shows within `seconds`, or 0.
     unsigned long findWindow(const std::string& title, double seconds);

@@ -293,25 +293,49 @@ bool XSession::startSystemBus()
 // shell the time of two such waits.
 bool XSession::closeOverview()
 {
-    constexpr double kShellBusSeconds = 60;
-    const std::string property = "gdbus call --session --timeout 3 --dest org.gnome.Shell"
-                                 " --object-path /org/gnome/Shell --method org.freedesktop.DBus.Properties.";
-    const auto open = [&] { return run(property + "Get org.gnome.Shell OverviewActive"); };
-    const auto started = std::chrono::steady_clock::now();
-    const auto inTime = [&] {
-        return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(kShellBusSeconds);
-    };
-    // Closed only once it has opened, or it would open after.
-    while (inTime() && open().find("true") == std::string::npos)
-        sleepFor(0.05);
-    bool closed = false;
-    while (inTime() && !closed) {
-        run(property + "Set org.gnome.Shell OverviewActive '<false>'");
-        closed = open().find("false") != std::string::npos;
-    }
+    const bool closed = overviewOpen() && setOverview(false);
     if (!closed)
         fail("GNOME Shell's overview stayed open", "manager");
     return closed;
+}
+
+namespace {
+
+constexpr double kShellBusSeconds = 60;
+const char* const kOverviewProperty = "gdbus call --session --timeout 3 --dest org.gnome.Shell"
+                                      " --object-path /org/gnome/Shell --method org.freedesktop.DBus.Properties.";
+
+// Whether the condition holds, or comes to within the time the shell may
+// take to answer, by the clock: each look may itself wait for the shell.
+bool shellAnswers(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kShellBusSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        sleepFor(0.05);
+    }
+    return true;
+}
+
+} // namespace
+
+bool XSession::overviewOpen()
+{
+    return shellAnswers([&] {
+        return run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive").find("true")
+            != std::string::npos;
+    });
+}
+
+bool XSession::setOverview(bool open)
+{
+    const std::string value = open ? "true" : "false";
+    return shellAnswers([&] {
+        run(std::string(kOverviewProperty) + "Set org.gnome.Shell OverviewActive '<" + value + ">'");
+        return run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive").find(value)
+            != std::string::npos;
+    });
 }
 
 // Xvfb writes the display number it took once it accepts clients.

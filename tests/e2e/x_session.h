@@ -92,6 +92,10 @@ public:
     // unless it went to a log of its own.
     std::string programOutput() const;
 
+    // GNOME Shell's overview: shown or not, as a player's Super key does;
+    // whether it came to be so.
+    bool setOverview(bool open);
+
     // Runs an X client command on this desktop and returns what it printed.
     std::string run(const std::string& command);
 
@@ -118,6 +122,9 @@ private:
     bool startBus();
     bool startSystemBus();
     bool closeOverview();
+    // Whether the shell shows its overview, or comes to within the time it
+    // may take to answer.
+    bool overviewOpen();
     bool startXvfb();
     bool startMutterOnWayland();
     bool startKwinOnWayland();
