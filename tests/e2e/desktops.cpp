@@ -26,9 +26,11 @@ namespace zubble::testing {
 //   the screen with its client where its frame was, a title bar higher; the
 //   game puts a window it shows again back where it left it
 //   (FormWindow::hideNow). On X11 it runs without the session manager,
-//   which is not there. When a box goes, it hands the keyboard back to the
-//   level window a moment later; a key pressed in between reaches no window,
-//   so the tests press on only once the level window has the keyboard again.
+//   which is not there. When a box goes, it would hand the keyboard back to
+//   the level window only a moment later, and inside GNOME Shell it turns
+//   down the game's request made before that; a key pressed in between
+//   reached no window. The game now hands the keyboard to its window itself
+//   (GameMessageBox::giveKeysBack).
 //   It minimises a modal box with its window, but puts the box straight back
 //   on screen, and the box brings the window back with it.
 //   From mutter 44 on (Debian 13) the frames of X11 windows are drawn by a
