@@ -293,9 +293,12 @@ bool XSession::startSystemBus()
 // shell the time of two such waits.
 bool XSession::closeOverview()
 {
-    const bool closed = overviewOpen() && setOverview(false);
+    const bool opened = overviewOpen();
+    const bool closed = opened && setOverview(false);
     if (!closed)
-        fail("GNOME Shell's overview stayed open", "manager");
+        fail(std::string(opened ? "GNOME Shell's overview stayed open" : "GNOME Shell never showed its overview")
+                + "; its last answer: " + shellAnswer_,
+            "manager");
     return closed;
 }
 
@@ -320,11 +323,13 @@ bool shellAnswers(const std::function<bool()>& condition)
 
 } // namespace
 
+// What the shell answers is kept, its errors too (run() drops the standard
+// error of the last command only, here the empty `:`).
 bool XSession::overviewOpen()
 {
     return shellAnswers([&] {
-        return run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive").find("true")
-            != std::string::npos;
+        shellAnswer_ = run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive 2>&1; :");
+        return shellAnswer_.find("true") != std::string::npos;
     });
 }
 
@@ -333,8 +338,8 @@ bool XSession::setOverview(bool open)
     const std::string value = open ? "true" : "false";
     return shellAnswers([&] {
         run(std::string(kOverviewProperty) + "Set org.gnome.Shell OverviewActive '<" + value + ">'");
-        return run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive").find(value)
-            != std::string::npos;
+        shellAnswer_ = run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive 2>&1; :");
+        return shellAnswer_.find(value) != std::string::npos;
     });
 }
 

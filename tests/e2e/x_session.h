@@ -141,6 +141,7 @@ private:
     std::string xauthority_;
     std::string bus_;
     std::string systemBus_;
+    std::string shellAnswer_; // what the shell last said of its overview, for a failure
     std::vector<pid_t> groups_; // started in this order, ended the other way
     pid_t watcher_ = -1;
 };
