@@ -138,6 +138,54 @@ TEST_P(OnADesktop, EscPausesAfterTheMenusWereUsed)
     g.game = -1;
 }
 
+// A player answers a box with Return and steers on in the same breath: the
+// arrow reaches the board, however long the window manager takes to hand the
+// keyboard back to the level window.
+TEST_P(OnADesktop, AnArrowPressedAsABoxIsAnsweredMovesThePlayer)
+{
+    ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN));
+    bool moved = false;
+    // A ghost that takes a life meanwhile puts the player back, with a box
+    // of its own: then the round is played again.
+    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+        g.answerBoxes();
+        g.pointAtBoard();
+        const QPointF start = g.playerCentre();
+        g.x.key("ctrl+a");
+        const unsigned long box = g.findWindow("About Zubble", 5);
+        if (box == 0)
+            continue;
+        g.x.run("xdotool windowfocus " + std::to_string(box) + " key Return Up");
+        moved = testing::waitUntil(
+            [&] {
+                const QPointF now = g.playerCentre();
+                return now.y() >= 0 && now.y() < start.y() - 10;
+            },
+            GameOnScreen::kBoxSeconds);
+        if (!moved && g.openBox() == 0)
+            break;
+    }
+    EXPECT_TRUE(moved) << "the player stayed put; the keyboard is on " << g.x.focus() << ", the level window is "
+                       << g.level;
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
+// Where the shell has an overview: GNOME Shell.
+class InTheOverview : public OnADesktop {};
+
+// Started while the shell shows its overview (from a launcher there, or as
+// the session starts), the game has the keyboard once the player closes the
+// overview, and its board runs.
+TEST_P(InTheOverview, AGameStartedThereHasTheKeyboardOnceTheOverviewCloses)
+{
+    ASSERT_TRUE(g.x.failure().empty()) << g.x.failure();
+    ASSERT_TRUE(g.x.setOverview(true)) << "the overview did not open";
+    ASSERT_TRUE(g.comeUp(ZUBBLE_GAME_BIN));
+    ASSERT_TRUE(g.x.setOverview(false)) << "the overview did not close";
+    EXPECT_TRUE(g.settle());
+    EXPECT_EQ(g.endWithCtrlX(), 0);
+}
+
 // A window manager draws the title in bold, about as large as the text of a
 // box; the box leaves room for it beside the title bar's icon and buttons.
 constexpr int kTitleBarExtras = 80;
@@ -275,6 +323,7 @@ std::vector<Desktop> mapOrderDesktops()
     return desktops;
 }
 INSTANTIATE_TEST_SUITE_P(Desktops, MapsInOrder, ::testing::ValuesIn(mapOrderDesktops()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Desktops, InTheOverview, ::testing::Values(Desktop::GnomeShell), nameOf);
 INSTANTIATE_TEST_SUITE_P(Desktops, UnderAWindowManager,
     ::testing::ValuesIn(testing::windowManagerDesktops()), nameOf);
 

@@ -26,9 +26,11 @@ namespace zubble::testing {
 //   the screen with its client where its frame was, a title bar higher; the
 //   game puts a window it shows again back where it left it
 //   (FormWindow::hideNow). On X11 it runs without the session manager,
-//   which is not there. When a box goes, it hands the keyboard back to the
-//   level window a moment later; a key pressed in between reaches no window,
-//   so the tests press on only once the level window has the keyboard again.
+//   which is not there. When a box goes, it would hand the keyboard back to
+//   the level window only a moment later, and inside GNOME Shell it turns
+//   down the game's request made before that; a key pressed in between
+//   reached no window. The game now hands the keyboard to its window itself
+//   (GameMessageBox::giveKeysBack).
 //   It minimises a modal box with its window, but puts the box straight back
 //   on screen, and the box brings the window back with it.
 //   From mutter 44 on (Debian 13) the frames of X11 windows are drawn by a
@@ -58,6 +60,13 @@ namespace zubble::testing {
 //   stays beside it: without the bar such a window lands a whole title bar
 //   up, a fault the shell's bar half hides.
 //   On Debian 12: GNOME Shell 43.9.
+// - kwin_wayland (Plasma on Wayland): with Xwayland and a virtual output, as
+//   Plasma's Wayland session starts it, with the session's settings
+//   (XDG_CURRENT_DESKTOP=KDE). Run from a copy of its own, since the
+//   installed one carries a file capability a container may not grant
+//   (XSession::startKwinOnWayland). Its Xwayland takes no key. It draws
+//   Breeze frames, as kwin_x11 does; kwin_x11 stays beside it, as the X11
+//   session Debian 12's Plasma still offers at login.
 namespace {
 
 struct DesktopEntry {
@@ -72,13 +81,18 @@ const std::vector<DesktopEntry>& entries()
         {Desktop::None, "WithoutWindowManager", {}},
         {Desktop::Openbox, "UnderOpenbox", {{"openbox"}, {}}},
         {Desktop::GnomeWayland, "UnderGnomeOnWayland",
-            {{"mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024"}, {}, true}},
+            {{"mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024"}, {},
+                XServer::MutterWayland}},
         {Desktop::GnomeX11, "UnderGnomeOnX11", {{"mutter", "--x11", "--replace", "--sm-disable"}, {}}},
         {Desktop::Kde, "UnderKde", {{"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}}},
         {Desktop::Xfce, "UnderXfce", {{"xfwm4", "--compositor=off", "--sm-client-disable"}, {}}},
         {Desktop::GnomeShell, "UnderGnomeShellOnWayland",
             {{"gnome-shell", "--wayland", "--headless", "--virtual-monitor", "1600x1200"},
-                {"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"}, true, true}},
+                {"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"}, XServer::MutterWayland, true}},
+        {Desktop::PlasmaWayland, "UnderPlasmaOnWayland",
+            {{"kwin_wayland", "--virtual", "--xwayland", "--no-lockscreen", "--width", "1280", "--height", "1024"},
+                {"XDG_CURRENT_DESKTOP=KDE", "XDG_SESSION_TYPE=wayland", "KDE_FULL_SESSION=true"},
+                XServer::KwinWayland}},
     };
     return table;
 }

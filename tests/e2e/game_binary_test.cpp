@@ -22,21 +22,6 @@ void pause(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-// The centre of the player's yellow body inside `area`, or (-1, -1).
-QPointF playerCentre(const QImage& screen, const QRect& area)
-{
-    double sumX = 0, sumY = 0;
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (screen.pixel(x, y) == qRgb(234, 214, 57)) {
-                sumX += x;
-                sumY += y;
-                ++count;
-            }
-    return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
-}
-
 class GameBinary : public ::testing::Test {
 protected:
     static constexpr int kTries = 4;
@@ -45,13 +30,7 @@ protected:
     XSession& x = g.x;
 
     void SetUp() override { ASSERT_TRUE(g.start(ZUBBLE_GAME_BIN)); }
-    QImage levelPicture() { return x.picture(g.level); }
-    // In the level window's own pixels.
-    QPointF player()
-    {
-        const QImage window = levelPicture();
-        return playerCentre(window, window.rect());
-    }
+    QPointF player() { return g.playerCentre(); }
     void choose(int button)
     {
         const QPoint at = g.speedButtonPoint(button);

@@ -22,7 +22,7 @@ const char* const kBoxTitles
 
 } // namespace
 
-bool GameOnScreen::start(const std::string& program, const std::string& errorLog)
+bool GameOnScreen::comeUp(const std::string& program, const std::string& errorLog)
 {
     if (!x.failure().empty()) {
         ADD_FAILURE() << x.failure();
@@ -47,6 +47,16 @@ bool GameOnScreen::start(const std::string& program, const std::string& errorLog
             game = -1;
         return false;
     }
+    return true;
+}
+
+bool GameOnScreen::start(const std::string& program, const std::string& errorLog)
+{
+    return comeUp(program, errorLog) && settle();
+}
+
+bool GameOnScreen::settle()
+{
     pointAtBoard();
     // A game started from a menu or a terminal has the keyboard, and is
     // under way; unless a life was lost in its first moments, and that box
@@ -155,6 +165,21 @@ QPoint GameOnScreen::speedButtonPoint(int button)
 unsigned long GameOnScreen::openBox()
 {
     return boxWithin(0);
+}
+
+QPointF GameOnScreen::playerCentre()
+{
+    const QImage window = x.picture(level);
+    double sumX = 0, sumY = 0;
+    int count = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) == qRgb(234, 214, 57)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
 }
 
 unsigned long GameOnScreen::madeBox()

@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ public:
     // Starts the game; false (with the reason in a test failure) if it could
     // not. A test that cannot start its desktop fails: it never skips.
     bool start(const std::string& program, const std::string& errorLog = {});
+    // The two halves of a start: the game shows both its windows; then it
+    // has the keyboard, its board runs and its windows stand still.
+    bool comeUp(const std::string& program, const std::string& errorLog = {});
+    bool settle();
     // The game's visible window of that title (an extended regular
     // expression), once one shows within `seconds`, or 0.
     unsigned long findWindow(const std::string& title, double seconds);
@@ -90,6 +95,10 @@ public:
     // The level window in play after a change of screens, once the other one
     // is gone.
     unsigned long levelInPlay(unsigned long before);
+
+    // The middle of the player's yellow body, the one thing of that colour
+    // on the board, in the level window's own pixels; (-1, -1) if none shows.
+    QPointF playerCentre();
 
     // Whether the speed window's frame stands against the level window's.
     bool docked();

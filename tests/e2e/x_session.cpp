@@ -44,6 +44,9 @@ std::vector<unsigned long> windowIds(const std::string& listing)
 
 // Where a launched program's output goes, in the session's folder.
 constexpr const char* kProgramLog = "program";
+// What a Wayland compositor's first program writes before the X display it
+// was given.
+constexpr const char* kDisplayAnnouncement = "zubble-x-display=";
 
 // A window dump as xwd writes it: a header of big-endian 32-bit fields, the
 // window's name, a colour map, then the rows of pixels. Only what an X server
@@ -76,6 +79,19 @@ QImage fromXwd(const std::string& dump)
         }
     }
     return image;
+}
+
+// Where a program of that name runs from: the first such file on the PATH.
+std::string programPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string file = folder + "/" + name;
+        if (!folder.empty() && access(file.c_str(), X_OK) == 0)
+            return file;
+    }
+    return {};
 }
 
 bool running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -116,10 +132,13 @@ XSession::XSession(Desktop desktop) : desktop_(desktop)
         return;
     if (managerLaunch(desktop).isShell && !startSystemBus())
         return;
-    if (managerLaunch(desktop).isXServer) {
-        startMutterOnWayland();
-    } else if (startXvfb()) {
-        startWindowManager();
+    switch (managerLaunch(desktop).server) {
+    case XServer::Xvfb:
+        if (startXvfb())
+            startWindowManager();
+        break;
+    case XServer::MutterWayland: startMutterOnWayland(); break;
+    case XServer::KwinWayland: startKwinOnWayland(); break;
     }
 }
 
@@ -274,25 +293,54 @@ bool XSession::startSystemBus()
 // shell the time of two such waits.
 bool XSession::closeOverview()
 {
-    constexpr double kShellBusSeconds = 60;
-    const std::string property = "gdbus call --session --timeout 3 --dest org.gnome.Shell"
-                                 " --object-path /org/gnome/Shell --method org.freedesktop.DBus.Properties.";
-    const auto open = [&] { return run(property + "Get org.gnome.Shell OverviewActive"); };
-    const auto started = std::chrono::steady_clock::now();
-    const auto inTime = [&] {
-        return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(kShellBusSeconds);
-    };
-    // Closed only once it has opened, or it would open after.
-    while (inTime() && open().find("true") == std::string::npos)
-        sleepFor(0.05);
-    bool closed = false;
-    while (inTime() && !closed) {
-        run(property + "Set org.gnome.Shell OverviewActive '<false>'");
-        closed = open().find("false") != std::string::npos;
-    }
+    const bool opened = overviewOpen();
+    const bool closed = opened && setOverview(false);
     if (!closed)
-        fail("GNOME Shell's overview stayed open", "manager");
+        fail(std::string(opened ? "GNOME Shell's overview stayed open" : "GNOME Shell never showed its overview")
+                + "; its last answer: " + shellAnswer_,
+            "manager");
     return closed;
+}
+
+namespace {
+
+constexpr double kShellBusSeconds = 60;
+const char* const kOverviewProperty = "gdbus call --session --timeout 3 --dest org.gnome.Shell"
+                                      " --object-path /org/gnome/Shell --method org.freedesktop.DBus.Properties.";
+
+// Whether the condition holds, or comes to within the time the shell may
+// take to answer, by the clock: each look may itself wait for the shell.
+bool shellAnswers(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kShellBusSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        sleepFor(0.05);
+    }
+    return true;
+}
+
+} // namespace
+
+// What the shell answers is kept, its errors too (run() drops the standard
+// error of the last command only, here the empty `:`).
+bool XSession::overviewOpen()
+{
+    return shellAnswers([&] {
+        shellAnswer_ = run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive 2>&1; :");
+        return shellAnswer_.find("true") != std::string::npos;
+    });
+}
+
+bool XSession::setOverview(bool open)
+{
+    const std::string value = open ? "true" : "false";
+    return shellAnswers([&] {
+        run(std::string(kOverviewProperty) + "Set org.gnome.Shell OverviewActive '<" + value + ">'");
+        shellAnswer_ = run(std::string(kOverviewProperty) + "Get org.gnome.Shell OverviewActive 2>&1; :");
+        return shellAnswer_.find(value) != std::string::npos;
+    });
 }
 
 // Xvfb writes the display number it took once it accepts clients.
@@ -358,6 +406,55 @@ bool XSession::startMutterOnWayland()
     if (managerLaunch(desktop_).isShell && !closeOverview())
         return false;
     return waitForWindowManager(mutter->log);
+}
+
+// kwin_wayland runs from a copy in the session's folder: the installed one
+// carries a file capability (cap_sys_resource, for its real-time
+// scheduling) that a container's bounding set may lack, and then the kernel
+// refuses to run it at all ("Operation not permitted"); the copy carries
+// none and runs the same. It starts Xwayland on a socket it makes in
+// /tmp/.X11-unix, a folder it does not make itself, as Xvfb and mutter do, so
+// the session makes it when no X server has yet. Once Xwayland is up it runs
+// the program it was given with the display named; ours writes the name to
+// the log. That Xwayland takes no key.
+bool XSession::startKwinOnWayland()
+{
+    ManagerLaunch launch = managerLaunch(desktop_);
+    const std::string installed = programPath(launch.command.front());
+    const std::string copy = path(launch.command.front());
+    std::error_code error;
+    if (installed.empty() || !std::filesystem::copy_file(installed, copy, error)) {
+        fail(launch.command.front() + " is not installed here, or could not be copied: " + error.message());
+        return false;
+    }
+    if (mkdir("/tmp/.X11-unix", 01777) == 0)
+        chmod("/tmp/.X11-unix", 01777); // the umask took the sticky bit and the others' write
+    const std::string announcer = path("name-display");
+    std::ofstream(announcer) << "#!/bin/sh\necho \"" << kDisplayAnnouncement << "$DISPLAY\"\n";
+    chmod(announcer.c_str(), 0755);
+    launch.command.front() = copy;
+    launch.command.push_back(announcer);
+    const Started kwin = spawn(launch.command, "manager", {}, launch.environment);
+    if (kwin.pid <= 0) {
+        fail(copy + " could not be started");
+        return false;
+    }
+    groups_.push_back(kwin.pid);
+    for (double waited = 0; waited < kServerStartSeconds && running(kwin.pid) && display_.empty(); waited += 0.05) {
+        const std::string log = contentsOf(path(kwin.log));
+        const std::size_t at = log.find(kDisplayAnnouncement);
+        if (at != std::string::npos) {
+            const std::size_t from = at + std::strlen(kDisplayAnnouncement);
+            display_ = log.substr(from, log.find('\n', from) - from);
+        } else {
+            sleepFor(0.05);
+        }
+    }
+    if (display_.empty()) {
+        fail("kwin_wayland started no Xwayland", kwin.log);
+        return false;
+    }
+    return waitForWindowManager(kwin.log);
 }
 
 // A manager is ready once it has claimed the screen and puts windows on it.

@@ -92,6 +92,10 @@ public:
     // unless it went to a log of its own.
     std::string programOutput() const;
 
+    // GNOME Shell's overview: shown or not, as a player's Super key does;
+    // whether it came to be so.
+    bool setOverview(bool open);
+
     // Runs an X client command on this desktop and returns what it printed.
     std::string run(const std::string& command);
 
@@ -118,8 +122,12 @@ private:
     bool startBus();
     bool startSystemBus();
     bool closeOverview();
+    // Whether the shell shows its overview, or comes to within the time it
+    // may take to answer.
+    bool overviewOpen();
     bool startXvfb();
     bool startMutterOnWayland();
+    bool startKwinOnWayland();
     bool startWindowManager();
     bool waitForWindowManager(const std::string& log);
     void fail(const std::string& why, const std::string& log = {});
@@ -133,6 +141,7 @@ private:
     std::string xauthority_;
     std::string bus_;
     std::string systemBus_;
+    std::string shellAnswer_; // what the shell last said of its overview, for a failure
     std::vector<pid_t> groups_; // started in this order, ended the other way
     pid_t watcher_ = -1;
 };

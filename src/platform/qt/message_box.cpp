@@ -6,10 +6,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 namespace zubble::platform {
 namespace {
@@ -197,6 +200,28 @@ void GameMessageBox::run(QWidget* owner, const QString& title, const QString& te
     // box still up.
     box->hide();
     running_ = nested;
+    giveKeysBack(owner);
+}
+
+// The player steers on the moment a box is answered. Left to itself, a
+// window manager may first hand the keyboard to none of the game's windows
+// (mutter does, for a moment or, on a busy machine, a second or two), and an
+// arrow pressed then is lost; asked at once, it hands the keyboard straight
+// to the board.
+void GameMessageBox::giveKeysBack(QWidget* owner)
+{
+    if (running_ || !owner || !owner->isVisible() || owner->isMinimized() || owner->isActiveWindow())
+        return;
+    owner->activateWindow();
+    // The request alone may come too late: mutter inside GNOME Shell first
+    // takes the keyboard to itself as the box goes and then turns down a
+    // request made before that. The game had the keyboard in its box, so it
+    // hands it on to its own window itself, as X lets the window that has it;
+    // the window manager follows.
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, owner->winId(), XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+    }
 }
 
 } // namespace zubble::platform

@@ -30,6 +30,8 @@ public:
 private:
     // A new box, and the spacer that holds it as wide as its title.
     static QMessageBox* build(QSpacerItem*& width);
+    // Once the last box is gone, the board has the keyboard again.
+    void giveKeysBack(QWidget* owner);
 
     QPointer<QMessageBox> box_;
     QSpacerItem* width_ = nullptr;
