@@ -218,9 +218,14 @@ void GameMessageBox::giveKeysBack(QWidget* owner)
     // request made before that. The game had the keyboard in its box, so it
     // hands it on to its own window itself, as X lets the window that has it;
     // the window manager follows.
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, owner->winId(), XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
+    // Only on X itself: the offscreen platform answers for X too, with no
+    // connection of its own to hand anything over.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, owner->winId(), XCB_CURRENT_TIME);
+        xcb_flush(connection);
     }
 }
 
