@@ -38,9 +38,16 @@ TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
     ASSERT_TRUE(g.start(ZUBBLE_ONE_DOT_BIN));
     const QRect client = g.x.inside(g.level);
     g.expectDocked();
+    // A window manager may place a window the game shows again a title bar
+    // higher, and the game puts it back; on a busy machine the player may
+    // see it there for a moment, no longer than a box takes to go.
+    const auto standsWhereItWas = [&] {
+        return testing::waitUntil([&] { return g.x.inside(g.level) == client; }, GameOnScreen::kBoxSeconds);
+    };
     const auto up = [&](int next) {
         ASSERT_TRUE(g.upToTheNextLevel()) << "no switch to level " << next;
-        EXPECT_EQ(g.x.inside(g.level), client) << "level " << next;
+        EXPECT_TRUE(standsWhereItWas()) << "level " << next << ": at " << g.x.inside(g.level).y() << " instead of "
+                                        << client.y();
         g.expectDocked();
     };
     // New Game on the second screen goes back to the first one.
@@ -50,7 +57,8 @@ TEST_P(OnADesktop, LevelWindowKeepsItsPlaceAcrossLevelSwitchesAndNewGame)
         g.level = g.levelInPlay(second);
         ASSERT_NE(g.level, 0u) << "New Game on level " << from;
         g.answerBoxes();
-        EXPECT_EQ(g.x.inside(g.level), client) << "after New Game on level " << from;
+        EXPECT_TRUE(standsWhereItWas()) << "after New Game on level " << from << ": at " << g.x.inside(g.level).y()
+                                        << " instead of " << client.y();
         g.expectDocked();
     };
     up(2);
